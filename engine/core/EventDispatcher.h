@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "Math.h"
+#include "Ref.h"
+
+namespace engine {
+
+class Touch {
+public:
+    Vec2 getLocation() const { return location_; }       // window pixels, origin lower left
+    Vec2 getStartLocation() const { return start_; }
+    int getId() const { return id_; }
+    void set(int id, Vec2 location, Vec2 start) { id_ = id; location_ = location; start_ = start; }
+
+private:
+    int id_ = 0;
+    Vec2 location_, start_;
+};
+
+// The platform's back key and Escape share one code.
+enum class KeyCode { Unknown, Back, F11, Space, Enter };
+
+class EventListener : public Ref {
+public:
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool e) { enabled_ = e; }
+
+private:
+    bool enabled_ = true;
+};
+
+class EventListenerTouchOneByOne : public EventListener {
+public:
+    static EventListenerTouchOneByOne* create();
+    void setSwallowTouches(bool swallow) { swallow_ = swallow; }
+    bool isSwallowTouches() const { return swallow_; }
+    std::function<bool(Touch*)> onTouchBegan;
+    std::function<void(Touch*)> onTouchMoved;
+    std::function<void(Touch*)> onTouchEnded;
+    std::function<void(Touch*)> onTouchCancelled;
+
+private:
+    bool swallow_ = false;
+};
+
+class EventListenerKeyboard : public EventListener {
+public:
+    static EventListenerKeyboard* create();
+    std::function<void(KeyCode)> onKeyReleased;
+};
+
+// Touch listeners are offered a touch in order of fixed priority (lower first), then of
+// registration. A listener that claims a touch (its began returns true) receives its
+// moves and its end; with swallowing no later listener is offered it. Listeners may be
+// added and removed during dispatch: a removed one is never called again, an added one
+// first sees the next touch. Delivery does not depend on the director being paused.
+class EventDispatcher {
+public:
+    ~EventDispatcher();
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    void removeEventListener(EventListener* listener);
+    void removeAllEventListeners();
+    std::size_t listenerCount() const;
+
+    // Called by the backend or the script player with a single touch.
+    void dispatchTouchBegan(Vec2 location);
+    void dispatchTouchMoved(Vec2 location);
+    void dispatchTouchEnded(Vec2 location);
+    void dispatchTouchCancelled(Vec2 location);
+    void dispatchKeyReleased(KeyCode key);
+
+private:
+    struct Entry { EventListener* listener; int priority; unsigned order; bool alive; };
+    void purge();
+    std::vector<Entry> entries_;
+    std::vector<EventListener*> claimants_;
+    Touch touch_;
+    unsigned nextOrder_ = 0;
+    int dispatching_ = 0;
+};
+
+}  // namespace engine

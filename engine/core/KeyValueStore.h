@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+
+// Typed values by key, kept in DIR/store.xml. flush() is durable: temporary file, fsync,
+// rename over the old file, fsync of the folder. A damaged or unreadable file is renamed
+// aside ("store.xml.damaged-<time>") and the store starts from defaults, with one log line.
+class KeyValueStore {
+public:
+    static KeyValueStore& instance();
+    // Reads DIR/store.xml; creates DIR when missing. Call before first use.
+    void open(const std::string& directory);
+    const std::string& getFilePath() const { return path_; }
+
+    int getIntegerForKey(const std::string& key, int defaultValue) const;
+    bool getBoolForKey(const std::string& key, bool defaultValue) const;
+    void setIntegerForKey(const std::string& key, int value);
+    void setBoolForKey(const std::string& key, bool value);
+    bool flush();  // false, with one log line, when the file cannot be written
+
+    // Observer of writes and flushes (the headless trace).
+    void setObserver(std::function<void(const std::string& key, const std::string& value)> onWrite,
+                     std::function<void()> onFlush);
+    void clearForTests();
+
+private:
+    KeyValueStore() = default;
+    struct Value { std::string type; std::string text; };
+    std::map<std::string, Value> values_;
+    std::string directory_;
+    std::string path_;
+    std::function<void(const std::string&, const std::string&)> onWrite_;
+    std::function<void()> onFlush_;
+};
+
+}  // namespace engine

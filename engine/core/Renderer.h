@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Math.h"
+
+namespace engine {
+
+struct Vertex {
+    float x, y;          // window pixels, origin lower left
+    float u, v;          // texture coordinates 0..1, v down from the top of the texture
+    std::uint8_t r, g, b, a;
+};
+
+// A function run by the renderer in draw order, between the quads queued before and
+// after it (the game's scissor switches use this).
+struct CustomCommand {
+    std::function<void()> func;
+    float globalZOrder = 0;
+    void init(float globalZ) { globalZOrder = globalZ; }
+};
+
+// One entry of the frame's draw list: a run of quads of one texture, or a custom command.
+struct DrawCommand {
+    enum class Kind { Quads, Custom } kind;
+    unsigned texture = 0;        // Quads: texture handle
+    std::size_t firstVertex = 0; // Quads: 4 vertices per quad in `vertices`
+    std::size_t quadCount = 0;
+    CustomCommand* custom = nullptr;
+};
+
+// The frame's draw list, filled by the scene traversal and then handed to the device.
+// Storage is reused from frame to frame: no allocation in the steady state.
+class Renderer {
+public:
+    void clear();
+    void addQuad(unsigned texture, const Vertex (&quad)[4]);  // batches runs of one texture
+    void addCustomCommand(CustomCommand* command);
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    std::size_t quadCount() const { return vertices_.size() / 4; }
+
+private:
+    std::vector<DrawCommand> commands_;
+    std::vector<Vertex> vertices_;
+};
+
+// What a backend gives the engine for pictures: decoding, text rendering and drawing.
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+    // 0 on failure, with `error` saying why.
+    virtual unsigned loadTexture(const std::string& fullPath, int& width, int& height,
+                                 std::string& error) = 0;
+    virtual unsigned createTextTexture(const std::string& fontPath, int pixelSize,
+                                       const std::string& utf8Text, int hAlign, int& width,
+                                       int& height, std::string& error) = 0;
+    virtual void destroyTexture(unsigned handle) = 0;
+    // Draws the list onto a white-cleared frame; custom commands run in order.
+    virtual void render(const Renderer& list) = 0;
+    virtual void setClipRect(bool enabled, Rect windowPixels) = 0;
+    virtual void present() = 0;
+};
+
+}  // namespace engine
