@@ -15,6 +15,7 @@
 #include "Log.h"
 #include "Math.h"
 #include "Node.h"
+#include "RandomDevice.h"
 #include "Ref.h"
 #include "Renderer.h"
 #include "Scene.h"
