@@ -1,0 +1,34 @@
+#pragma once
+#include <list>
+
+#include "Singleton/Singleton.h"
+
+class CBird;
+
+// Once the birds are sketched in, sends a bird every 15 s (numbers 1, 2, 3, 1, ...) and
+// keeps the birds under way until they have flown off to the left.
+class BirdMgr : public Singleton<BirdMgr> {
+public:
+    ~BirdMgr() override;
+
+    void init();
+    void startEvent(bool on);
+    void update(float dt);
+    void updateWithCreateBird(float dt);
+    void createBird();
+    void pushBackBird(int number);
+    void clearBirdsList();
+    void release();
+
+    const std::list<CBird*>& getBirdList() const { return birdList; }
+    bool getIsEventOn() const { return isEventOn; }
+
+private:
+    std::list<CBird*> birdList;
+    std::list<CBird*>::iterator birdListCursor;
+    float spawnTimer = 0.0f;
+    int birdKinds = 0;
+    int nextBirdNumber = 1;
+    int spawnCount = 0;
+    bool isEventOn = false;
+};
