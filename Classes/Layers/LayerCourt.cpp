@@ -1,0 +1,43 @@
+#include "Layers/LayerCourt.h"
+
+#include "Common/FullWindowPicture.h"
+#include "Common/RemoveFromScene.h"
+#include "Layers/MainGameScene.h"
+#include "Managers/ResolutionMgr.h"
+
+namespace {
+constexpr const char* kWhiteGroundFile = "res/background/court/bsk_white@1920.png";
+constexpr const char* kGoalFile = "res/background/goals/bsk_goals@1920.png";
+constexpr float kGoalBottomY = 555.0f;
+constexpr int kWhiteGroundZ = 0;
+constexpr int kGoalZ = 5;
+}  // namespace
+
+LayerCourt::~LayerCourt() { release(); }
+
+void LayerCourt::init() { createCourtSprites(); }
+
+void LayerCourt::createCourtSprites() {
+    createCourtWhiteBackSprite();
+    createBackboardSprite();
+}
+
+void LayerCourt::createCourtWhiteBackSprite() {
+    courtWhiteBackSprite = engine::Sprite::create(kWhiteGroundFile);
+    gl_stretchOverWindow(courtWhiteBackSprite);
+    MainGameScene::getInstance()->addChild(courtWhiteBackSprite, kWhiteGroundZ);
+}
+
+void LayerCourt::createBackboardSprite() {
+    ResolutionMgr* resolution = ResolutionMgr::getInstance();
+    backboardSprite = engine::Sprite::create(kGoalFile);
+    backboardSprite->setAnchorPoint({0.0f, 0.0f});
+    backboardSprite->setPosition(0.0f, resolution->getSizeForMultiDevice(kGoalBottomY));
+    backboardSprite->setScale(resolution->getXScaleForMultiDevice());
+    MainGameScene::getInstance()->addChild(backboardSprite, kGoalZ);
+}
+
+void LayerCourt::release() {
+    gl_removeFromScene(backboardSprite);
+    gl_removeFromScene(courtWhiteBackSprite);
+}
