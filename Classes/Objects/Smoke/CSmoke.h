@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "Engine.h"
+
+// One puff of smoke: a 15-frame animation in the middle of the window, above every layer
+// of the running scene. The effect manager removes it once it has played.
+class CSmoke {
+public:
+    CSmoke();
+    virtual ~CSmoke();
+
+    void init();
+    void createSmokeSpriteAni();
+    bool checkAnimationEnded();
+    void removeSprite();
+    void release();
+
+private:
+    std::vector<engine::RefPtr<engine::SpriteFrame>> smokeFrames;
+    engine::Sprite* smokeSprite = nullptr;
+};
