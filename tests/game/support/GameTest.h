@@ -1,0 +1,88 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine.h"
+#include "HeadlessRunner.h"
+
+namespace game_test {
+
+struct GameOptions {
+    engine::Size windowSize{1920.0f, 1080.0f};
+    // Entries written into DIR/store.xml before launch, e.g.
+    // R"(<entry key="bestscore" type="int" value="15"/>)"; none: no store file at all.
+    std::optional<std::string> storeEntries;
+    std::string language = "en";
+    std::optional<std::uint32_t> seed = 1;
+};
+
+// A whole game, headless, in a fresh temporary data folder. Singletons live for the
+// process, so a test launches one game at most (ctest runs every case in its own process).
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the store (when asked), builds the runner and launches the game: the logo runs.
+    void launch(const GameOptions& options = {});
+    // Runs the 4 s logo until the game scene with its start layer is up.
+    void runLogo();
+    // Waits for the start button's fly-in, taps it, and runs until the play layers exist.
+    void tapStartAndWaitForPlay();
+    // launch + runLogo + tapStartAndWaitForPlay.
+    void startPlay(const GameOptions& options = {});
+
+    engine::HeadlessRunner& runner() { return *runner_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    std::filesystem::path storePath() const { return dataDir_ / "store.xml"; }
+
+    // A point of the 1920-wide design screen, in window pixels.
+    engine::Vec2 designPoint(float x, float y) const;
+    // Runs frames until `condition` holds, at most `seconds`; true when it held.
+    template <class Condition>
+    bool runUntil(Condition condition, float seconds);
+
+    // Trace lines (JSON text) that contain every one of the given fragments.
+    std::vector<std::string> traceLinesWith(std::initializer_list<std::string_view> fragments) const;
+    std::size_t countTraceWith(std::initializer_list<std::string_view> fragments) const;
+    // Trace lines from index `from` on (remember traceSize() before an action).
+    std::size_t traceSize() const;
+    std::vector<std::string> traceSince(std::size_t from) const;
+
+    // A direct child of the running scene with that name, or null.
+    static engine::Node* sceneChild(const std::string& name);
+    // Any node of the running scene with that name, or null.
+    static engine::Node* findNode(const std::string& name);
+
+    std::string readFile(const std::filesystem::path& path) const;
+
+    static constexpr float kLogoSeconds = 4.0f;
+    static constexpr float kStartFlyInSeconds = 1.0f;
+    static constexpr float kPlayLayersDelaySeconds = 0.8f;
+
+private:
+    std::filesystem::path tempDir_;
+    std::filesystem::path dataDir_;
+    engine::Size windowSize_{1920.0f, 1080.0f};
+    std::unique_ptr<engine::HeadlessRunner> runner_;
+};
+
+template <class Condition>
+bool GameTest::runUntil(Condition condition, float seconds) {
+    const int frames = static_cast<int>(seconds * 60.0f) + 1;
+    for (int i = 0; i < frames; ++i) {
+        if (condition()) {
+            return true;
+        }
+        runner_->step(1);
+    }
+    return condition();
+}
+
+}  // namespace game_test
