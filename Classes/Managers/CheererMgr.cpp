@@ -1,0 +1,28 @@
+#include "Managers/CheererMgr.h"
+
+#include "Objects/Cheerer/Cheerer.h"
+
+CheererMgr::~CheererMgr() { release(); }
+
+void CheererMgr::init() {}
+
+void CheererMgr::createCheerer(int number) {
+    auto* cheerer = new Cheerer();
+    cheerer->init(number);
+    cheerers.push_back(cheerer);
+}
+
+void CheererMgr::update(float dt) {
+    for (Cheerer* cheerer : cheerers) {
+        cheerer->update(dt);
+    }
+}
+
+void CheererMgr::clearCheererLists() {
+    for (Cheerer* cheerer : cheerers) {
+        delete cheerer;
+    }
+    cheerers.clear();
+}
+
+void CheererMgr::release() { clearCheererLists(); }

@@ -1,0 +1,90 @@
+#include "Managers/EventMgr.h"
+
+#include "Common/Achievements.h"
+#include "Engine.h"
+#include "Managers/DataMgr.h"
+#include "Objects/EventObject/EventObject.h"
+#include "PlatformServices/GooglePlayServiceHelper.h"
+
+EventMgr::~EventMgr() { release(); }
+
+void EventMgr::init() { initWithEventObjects(); }
+
+void EventMgr::initWithEventObjects() {
+    const int best = DataMgr::getInstance()->getBestScoreFromStore();
+    for (int n = 1; n <= kEventCount; ++n) {
+        if (best >= kScorePerEvent * n) {
+            checkAchievementsIfTheyAreNotCompletedFromDefaultUser(n);
+            pushBackEventObject(n, kScorePerEvent * n);
+        }
+    }
+}
+
+void EventMgr::checkForNewObject() {
+    const int best = DataMgr::getInstance()->getBestScoreFromDataManager();
+    const int last = eventList.empty() ? 0 : getLastEventObject()->getSpawnNum();
+    if (last >= best) {
+        return;
+    }
+    for (int n = 1; n <= kEventCount; ++n) {
+        if (best == kScorePerEvent * n) {
+            checkAchievementsIfTheyAreNotCompletedFromDataMgr(n);
+            pushBackEventObject(n, kScorePerEvent * n);
+        }
+    }
+}
+
+void EventMgr::checkEventsOpacity() {
+    for (EventObject* event : eventList) {
+        event->checkEventOpacityByBestScore();
+    }
+}
+
+void EventMgr::pushBackEventObject(int eventNumber, int spawnNum) {
+    auto* event = new EventObject();
+    event->init(eventNumber, spawnNum);
+    eventList.push_back(event);
+}
+
+EventObject* EventMgr::getLastEventObject() { return eventList.back(); }
+
+void EventMgr::checkAchievementsIfTheyAreNotCompletedFromDefaultUser(int eventNumber) {
+    currEventNumber = eventNumber;
+    if (!DataMgr::getInstance()->getAchievementFromStore(eventNumber)) {
+        reportAchievement(eventNumber);
+    }
+}
+
+void EventMgr::checkAchievementsIfTheyAreNotCompletedFromDataMgr(int eventNumber) {
+    currEventNumber = eventNumber;
+    if (!DataMgr::getInstance()->getAchievementsByEventNumberFromDataManager(eventNumber)) {
+        reportAchievement(eventNumber);
+    }
+}
+
+void EventMgr::reportAchievement(int eventNumber) {
+    const engine::Application* app = engine::Application::getInstance();
+    const bool korean = app && app->getCurrentLanguage() == engine::LanguageType::Korean;
+    if (const AchievementTexts* texts = findAchievementTexts(eventNumber, korean)) {
+        reportAchievement(eventNumber, texts->identifier, texts->title, texts->description);
+    }
+}
+
+void EventMgr::reportAchievement(int eventNumber, const char* identifier, const char* title,
+                                 const char* description) {
+    engine::log("reportAchievement %d %s %s %s", eventNumber, identifier, title, description);
+    if (GooglePlayServiceHelper::reportAchievement()) {
+        DataMgr::getInstance()->saveAchievementsByEventNumber(eventNumber, true);
+    }
+}
+
+int EventMgr::getCurrEventNumber() { return currEventNumber; }
+
+void EventMgr::clearEventList() {
+    for (EventObject* event : eventList) {
+        delete event;
+    }
+    eventList.clear();
+}
+
+void EventMgr::release() { clearEventList(); }
