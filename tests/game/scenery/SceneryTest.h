@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "GameTest.h"
+
+namespace scenery_test {
+
+// The store entry of a best score, for GameOptions::storeEntries.
+inline std::string bestScoreEntry(int best) {
+    return "<entry key=\"bestscore\" type=\"int\" value=\"" + std::to_string(best) + "\"/>";
+}
+
+inline std::string achievementEntry(const std::string& key, bool done) {
+    return "<entry key=\"" + key + "\" type=\"bool\" value=\"" + (done ? "true" : "false") + "\"/>";
+}
+
+inline game_test::GameOptions withBest(int best, engine::Size window = {1920.0f, 1080.0f}) {
+    game_test::GameOptions options;
+    options.storeEntries = bestScoreEntry(best);
+    options.windowSize = window;
+    return options;
+}
+
+// Frames of the fixed 1/60 s clock in `seconds`.
+inline int framesIn(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }
+
+}  // namespace scenery_test
