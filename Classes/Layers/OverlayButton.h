@@ -54,6 +54,20 @@ int takePressed(std::span<const Button> buttons);
 int releasePressed(std::span<const Button> buttons, const Style& style, engine::Vec2 location,
                    bool withSound);
 
+// Makes a picture from a cached frame, anchored, scaled by the X scale, placed, and adds
+// it to `parent` at `zOrder`. A frame missing from the cache gives an empty picture.
+engine::Sprite* addPicture(engine::Node* parent, const char* frameName, engine::Vec2 anchor,
+                           engine::Vec2 position, int zOrder);
+
+// A full-window background from a cached 200 x 200 frame, stretched over the window.
+engine::Sprite* addBackground(engine::Node* parent, const char* frameName, int zOrder);
+
+// The window centre moved by a design offset.
+engine::Vec2 fromWindowCentre(float designDx, float designDy);
+
+// The button-touch sound.
+void playButtonSound();
+
 // A swallowing one-by-one listener bound to the layer's three touch handlers and
 // registered at the fixed priority that every button of the game shares.
 engine::EventListenerTouchOneByOne* registerListener(engine::Layer* layer);

@@ -1,6 +1,5 @@
 #pragma once
-#include <vector>
-
+#include "Common/ActorAnimation.h"
 #include "Engine.h"
 
 // One puff of smoke: a 15-frame animation in the middle of the window, above every layer
@@ -17,6 +16,6 @@ public:
     void release();
 
 private:
-    std::vector<engine::RefPtr<engine::SpriteFrame>> smokeFrames;
+    FrameList smokeFrames;
     engine::Sprite* smokeSprite = nullptr;
 };

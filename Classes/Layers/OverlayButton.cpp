@@ -1,0 +1,141 @@
+#include "Layers/OverlayButton.h"
+
+#include "Common/FullWindowPicture.h"
+#include "Common/HitTest.h"
+#include "Managers/AudioMgr.h"
+#include "Managers/DataMgr.h"
+#include "Managers/ResolutionMgr.h"
+
+namespace overlay {
+
+namespace {
+constexpr int kListenerPriority = 100;
+constexpr int kButtonTouchEffect = 5;
+
+float xScale() { return ResolutionMgr::getInstance()->getXScaleForMultiDevice(); }
+
+engine::SpriteFrame* cachedFrame(const char* frameName) {
+    engine::SpriteFrameCache* cache = DataMgr::getInstance()->getFrameCache();
+    return cache ? cache->getSpriteFrameByName(frameName) : nullptr;
+}
+}  // namespace
+
+bool contains(const Button& button, const Style& style, engine::Vec2 location) {
+    const engine::Sprite* sprite = *button.sprite;
+    if (!sprite) {
+        return false;
+    }
+    // Squares and rectangles use the picture's own size, not the drawn one, so on a window
+    // narrower than the design screen they reach beyond the drawn button.
+    const engine::Size own = sprite->getContentSize();
+    switch (style.shape) {
+        case HitShape::Circle:
+            return gl_isPointInCircle(location, *button.center,
+                                      ResolutionMgr::getInstance()->getSizeForMultiDevice(style.designRadius));
+        case HitShape::Square:
+            return gl_isPointInSquare(location, *button.center, own.width);
+        case HitShape::Rectangle:
+            return gl_isPointInRectangle(location, *button.center, own.width, own.height);
+    }
+    return false;
+}
+
+void showHeld(engine::Sprite* sprite, const Style& style, bool held) {
+    if (sprite) {
+        sprite->setScale(held ? xScale() * style.heldFactor : xScale());
+    }
+}
+
+int pressFirstHit(std::span<const Button> buttons, const Style& style, engine::Vec2 location) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (contains(buttons[i], style, location)) {
+            *buttons[i].pressed = true;
+            showHeld(*buttons[i].sprite, style, true);
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void followFinger(std::span<const Button> buttons, const Style& style, engine::Vec2 location) {
+    for (const Button& button : buttons) {
+        if (*button.pressed) {
+            showHeld(*button.sprite, style, contains(button, style, location));
+            return;
+        }
+    }
+}
+
+int takePressed(std::span<const Button> buttons) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (*buttons[i].pressed) {
+            *buttons[i].pressed = false;
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int releasePressed(std::span<const Button> buttons, const Style& style, engine::Vec2 location,
+                   bool withSound) {
+    const int index = takePressed(buttons);
+    if (index < 0) {
+        return -1;
+    }
+    const Button& button = buttons[static_cast<std::size_t>(index)];
+    const bool inside = contains(button, style, location);
+    showHeld(*button.sprite, style, false);
+    if (!inside) {
+        return -1;
+    }
+    if (withSound) {
+        playButtonSound();
+    }
+    return index;
+}
+
+engine::Sprite* addPicture(engine::Node* parent, const char* frameName, engine::Vec2 anchor,
+                           engine::Vec2 position, int zOrder) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(cachedFrame(frameName));
+    sprite->setAnchorPoint(anchor);
+    sprite->setScale(xScale());
+    sprite->setPosition(position);
+    parent->addChild(sprite, zOrder);
+    return sprite;
+}
+
+engine::Sprite* addBackground(engine::Node* parent, const char* frameName, int zOrder) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(cachedFrame(frameName));
+    gl_stretchOverWindow(sprite);
+    parent->addChild(sprite, zOrder);
+    return sprite;
+}
+
+engine::Vec2 fromWindowCentre(float designDx, float designDy) {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    ResolutionMgr* resolution = ResolutionMgr::getInstance();
+    return {window.width / 2 + resolution->getSizeForMultiDevice(designDx),
+            window.height / 2 + resolution->getSizeForMultiDevice(designDy)};
+}
+
+void playButtonSound() { AudioMgr::getInstance()->playEffect(kButtonTouchEffect, false); }
+
+engine::EventListenerTouchOneByOne* registerListener(engine::Layer* layer) {
+    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [layer](engine::Touch* touch) { return layer->onTouchBegan(touch); };
+    listener->onTouchMoved = [layer](engine::Touch* touch) { layer->onTouchMoved(touch); };
+    listener->onTouchEnded = [layer](engine::Touch* touch) { layer->onTouchEnded(touch); };
+    engine::Director::instance().getEventDispatcher().addEventListenerWithFixedPriority(listener,
+                                                                                       kListenerPriority);
+    return listener;
+}
+
+void unregisterListener(engine::EventListenerTouchOneByOne*& listener) {
+    if (listener) {
+        engine::Director::instance().getEventDispatcher().removeEventListener(listener);
+        listener = nullptr;
+    }
+}
+
+}  // namespace overlay
