@@ -2,6 +2,7 @@
 #include <string>
 
 #include "GameTest.h"
+#include "Layers/MainGameScene.h"
 
 namespace scenery_test {
 
@@ -23,5 +24,18 @@ inline game_test::GameOptions withBest(int best, engine::Size window = {1920.0f,
 
 // Frames of the fixed 1/60 s clock in `seconds`.
 inline int framesIn(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }
+
+// Sprites on the main game layer whose picture file or frame name begins with `prefix`.
+inline int countSceneSpritesStartingWith(const std::string& prefix) {
+    int count = 0;
+    for (engine::Node* child : MainGameScene::getInstance()->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && (sprite->getFileName().starts_with(prefix) ||
+                       sprite->getFrameName().starts_with(prefix))) {
+            ++count;
+        }
+    }
+    return count;
+}
 
 }  // namespace scenery_test
