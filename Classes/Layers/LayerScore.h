@@ -1,0 +1,26 @@
+#pragma once
+#include "Engine.h"
+#include "Singleton/Singleton.h"
+
+// The score board in the upper left corner: a board picture and one text line with the
+// best and the current score. Its two nodes are children of the main game layer.
+class LayerScore : public Singleton<LayerScore> {
+public:
+    static constexpr int kMaxScore = 999;
+
+    ~LayerScore() override;
+
+    void init();
+    void createBoardSprite();
+    void createScoreLabel();
+    void checkScore(bool success);
+    void setCurrScore(int score);
+    int getCurrScore() const { return currScore; }
+    engine::Label* getScoreLabel() const { return scoreLabel; }
+    void release();
+
+private:
+    engine::Sprite* boardSprite = nullptr;
+    engine::Label* scoreLabel = nullptr;
+    int currScore = 0;
+};
