@@ -1,0 +1,19 @@
+#include "Music.h"
+
+namespace music {
+
+using namespace synth;
+
+Channels makeBirdMusic()
+{
+    Channels mix = makeBirdSong();
+    const Channels bed = makeSoftBed();
+    for (std::size_t channel = 0; channel < mix.size(); ++channel) {
+        for (std::size_t i = 0; i < mix[channel].size(); ++i) {
+            mix[channel][i] += bed[channel][i];
+        }
+    }
+    return mix;
+}
+
+} // namespace music
