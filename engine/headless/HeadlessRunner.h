@@ -1,0 +1,66 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Host.h"
+#include "Math.h"
+
+namespace engine {
+
+struct RunOptions {
+    Size windowSize{1920, 1080};
+    std::string assetRoot;        // default: the build's asset folder (compile definition SKETCH_ASSETS_DIR)
+    std::string dataDir;          // store folder; tests pass a fresh temporary folder
+    std::string language = "en";
+    bool mute = false;
+    std::optional<std::uint32_t> seed;
+    std::string tracePath;        // "" = no trace file (the in-memory trace is always kept)
+    bool skipDrawing = false;
+};
+
+// Runs the game without a display: a software renderer on a memory surface, a fixed
+// step of the director's animation interval per frame and no waiting between frames.
+// Every observable effect (sounds, host calls, store writes, log lines, director
+// operations, lifecycle) is recorded as one JSON line of the trace.
+class HeadlessRunner {
+public:
+    explicit HeadlessRunner(RunOptions options);
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    void launch();                        // engine::createApplication(), its launch handler
+    void step(int frames = 1);            // main-loop iterations with the fixed dt
+    void runSeconds(float seconds);       // ceil(seconds / dt) frames
+
+    // Window pixels, origin lower left; applied before the next step.
+    void touchDown(Vec2 p);
+    void touchMove(Vec2 p);
+    void touchUp(Vec2 p);
+    void tap(Vec2 p);                     // down, one step, up
+
+    void backKey();
+    void background();
+    void foreground();
+
+    bool screenshot(const std::string& pngPath);
+    std::string dumpJson() const;         // the running scene as one JSON tree
+    unsigned long frame() const;
+    const std::vector<std::string>& traceLines() const;     // every trace line so far, JSON text
+    std::size_t countTrace(const std::string& needle) const; // lines containing the text
+
+    void setHost(Host* host);             // the real host to wrap (default: the engine's default host)
+    // The game's current event number, carried by achievement reports.
+    void setEventNumberSource(std::function<int()> source);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
