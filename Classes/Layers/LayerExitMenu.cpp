@@ -1,7 +1,6 @@
 #include "Layers/LayerExitMenu.h"
 
 #include "Common/RemoveFromScene.h"
-#include "Layers/UIButtonBall.h"
 #include "Layers/UIButtonPause.h"
 #include "PlatformServices/GooglePlayServiceHelper.h"
 
@@ -69,10 +68,7 @@ void LayerExitMenu::createCancelSprite() {
     cancelButtonSprite = overlay::addPicture(this, "exit_btn_ca_01@1920.png", kCentre, cancelButtonCenter, kButtonZ);
 }
 
-void LayerExitMenu::setUIsTouchable(bool touchable) {
-    UIButtonBall::getInstance()->setTouchable(touchable);
-    UIButtonPause::getInstance()->setTouchable(touchable);
-}
+void LayerExitMenu::setUIsTouchable(bool touchable) { overlay::setPlayButtonsTouchable(touchable); }
 
 std::array<overlay::Button, LayerExitMenu::kButtonCount> LayerExitMenu::buttons() {
     return {{

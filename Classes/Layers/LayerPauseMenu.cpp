@@ -2,7 +2,6 @@
 
 #include "Common/RemoveFromScene.h"
 #include "Layers/LayerResetMenu.h"
-#include "Layers/UIButtonBall.h"
 #include "Layers/UIButtonPause.h"
 #include "Managers/AudioMgr.h"
 #include "Managers/DataMgr.h"
@@ -120,10 +119,7 @@ void LayerPauseMenu::createResetSprite() {
                           "btn_reset_01@1920.png", "fnt_reset@1920.png");
 }
 
-void LayerPauseMenu::setUIsTouchable(bool touchable) {
-    UIButtonBall::getInstance()->setTouchable(touchable);
-    UIButtonPause::getInstance()->setTouchable(touchable);
-}
+void LayerPauseMenu::setUIsTouchable(bool touchable) { overlay::setPlayButtonsTouchable(touchable); }
 
 void LayerPauseMenu::setTouchable(bool touchable) { isTouchable = touchable; }
 

@@ -2,6 +2,8 @@
 
 #include "Common/FullWindowPicture.h"
 #include "Common/HitTest.h"
+#include "Layers/UIButtonBall.h"
+#include "Layers/UIButtonPause.h"
 #include "Managers/AudioMgr.h"
 #include "Managers/DataMgr.h"
 #include "Managers/ResolutionMgr.h"
@@ -116,6 +118,11 @@ engine::Vec2 fromWindowCentre(float designDx, float designDy) {
     ResolutionMgr* resolution = ResolutionMgr::getInstance();
     return {window.width / 2 + resolution->getSizeForMultiDevice(designDx),
             window.height / 2 + resolution->getSizeForMultiDevice(designDy)};
+}
+
+void setPlayButtonsTouchable(bool touchable) {
+    UIButtonBall::getInstance()->setTouchable(touchable);
+    UIButtonPause::getInstance()->setTouchable(touchable);
 }
 
 void playButtonSound() { AudioMgr::getInstance()->playEffect(kButtonTouchEffect, false); }

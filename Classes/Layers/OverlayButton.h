@@ -65,6 +65,10 @@ engine::Sprite* addBackground(engine::Node* parent, const char* frameName, int z
 // The window centre moved by a design offset.
 engine::Vec2 fromWindowCentre(float designDx, float designDy);
 
+// Opens or closes the gates of the ball button and the pause button, which an open menu
+// covers.
+void setPlayButtonsTouchable(bool touchable);
+
 // The button-touch sound.
 void playButtonSound();
 
