@@ -24,8 +24,8 @@ Samples makeBallCatchSlap()
                   .envelope = [](float t) { return attackDecay(t, 0.0005f, 0.006f); },
                   .gain = 0.7f});
     constexpr Partial kBallBody[] = {
-        {140.0f, 0.35f, 0.045f},
-        {262.0f, 0.2f, 0.035f},
+        {140.0f, 0.12f, 0.035f},
+        {262.0f, 0.07f, 0.03f},
     };
     addPartials(out, 0.0f, 0.002f, kBallBody);
     return out;

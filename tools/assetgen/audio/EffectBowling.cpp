@@ -23,7 +23,7 @@ void addRoll(Samples& out, Noise& noise)
         const float approach = t < kRollEnd ? lerp(0.3f, 1.0f, t / kRollEnd) : std::exp(-(t - kRollEnd) / 0.07f);
         const float fadeIn = std::fmin(t / 0.05f, 1.0f);
         const float perTurn = 0.75f + 0.25f * turn.next(9.0f);
-        out[i] += 2.5f * fadeIn * approach * perTurn * rumble.process(noise.next());
+        out[i] += 6.0f * fadeIn * approach * perTurn * rumble.process(noise.next());
     }
 }
 

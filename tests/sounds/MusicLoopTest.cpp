@@ -1,0 +1,60 @@
+#include "DecodedAudio.h"
+#include "Spectrum.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+// The music loops forever: where its end meets its start there must be neither a click
+// nor a gap.
+namespace {
+
+constexpr std::size_t kWindow = 441; // 10 ms
+
+class MusicLoopTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto decoded = decodeWithFfmpeg(assetsDir() / "res/music/background/bg_birds.mp3");
+        ASSERT_TRUE(decoded);
+        ASSERT_GT(decoded->channels[0].size(), 2 * kWindow);
+        audio = *decoded;
+    }
+
+    DecodedAudio audio;
+};
+
+double largestStep(const std::vector<float>& samples, std::size_t begin, std::size_t end)
+{
+    double largest = 0.0;
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        largest = std::max(largest, static_cast<double>(std::fabs(samples[i] - samples[i - 1])));
+    }
+    return largest;
+}
+
+TEST_F(MusicLoopTest, SeamStepIsNoLargerThanTheStepsAroundIt)
+{
+    for (const auto& channel : audio.channels) {
+        const std::size_t n = channel.size();
+        const double around = std::max(largestStep(channel, 0, kWindow), largestStep(channel, n - kWindow, n));
+        const double seam = std::fabs(channel.front() - channel.back());
+        EXPECT_LE(seam, 1.5 * around + 1e-4);
+    }
+}
+
+TEST_F(MusicLoopTest, LoudnessCarriesOnAcrossTheSeam)
+{
+    for (const auto& channel : audio.channels) {
+        const std::size_t n = channel.size();
+        const double head = rms(channel, 0, kWindow);
+        const double tail = rms(channel, n - kWindow, n);
+        // Not a silent gap (the decoder's padding would show here) and no jump in level.
+        EXPECT_GT(head, 1e-3);
+        EXPECT_GT(tail, 1e-3);
+        EXPECT_LT(std::fabs(20.0 * std::log10(head / tail)), 6.0);
+    }
+}
+
+} // namespace
