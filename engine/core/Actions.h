@@ -52,6 +52,7 @@ private:
 class CallFunc : public FiniteTimeAction {
 public:
     static CallFunc* create(std::function<void()> func);
+    void startWithTarget(Node* node) override;  // a repeated call runs again each round
     void update(float progress) override;
 
 private:

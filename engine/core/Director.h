@@ -65,6 +65,7 @@ private:
     Director() = default;
     void notify(const char* op);
     void setNextScene();
+    void setPendingScene(Scene* scene);
 
     Size winSize_;
     View* view_ = nullptr;

@@ -74,7 +74,12 @@ public:
 private:
     struct Entry { EventListener* listener; int priority; unsigned order; bool alive; };
     void purge();
+    void insertSorted(const Entry& entry);
+    bool isRegistered(const EventListener* listener) const;
+    void releaseClaimants();
+    void deliverToClaimants(std::function<void(Touch*)> EventListenerTouchOneByOne::*handler);
     std::vector<Entry> entries_;
+    std::vector<Entry> added_;  // registered during a dispatch
     std::vector<EventListener*> claimants_;
     Touch touch_;
     unsigned nextOrder_ = 0;

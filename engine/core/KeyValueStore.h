@@ -28,6 +28,10 @@ public:
 
 private:
     KeyValueStore() = default;
+    bool load(std::string& reason);
+    void setDamagedFileAside(const std::string& reason);
+    void setValue(const std::string& key, const char* type, std::string text);
+    std::string serialize() const;
     struct Value { std::string type; std::string text; };
     std::map<std::string, Value> values_;
     std::string directory_;

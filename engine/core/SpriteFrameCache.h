@@ -24,6 +24,7 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    void insertFrame(const std::string& name, SpriteFrame* frame);
     std::unordered_map<std::string, SpriteFrame*> frames_;
     std::unordered_map<std::string, std::vector<std::string>> framesBySheet_;
 };

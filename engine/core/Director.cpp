@@ -1,0 +1,162 @@
+#include "Director.h"
+
+#include "Log.h"
+#include "Scene.h"
+#include "SpriteFrameCache.h"
+#include "Texture.h"
+
+namespace engine {
+
+namespace {
+
+void endScene(Scene*& scene) {
+    if (!scene) {
+        return;
+    }
+    if (scene->isRunning()) {
+        scene->onExit();
+    }
+    scene->cleanup();
+    scene->release();
+    scene = nullptr;
+}
+
+}  // namespace
+
+Director& Director::instance() {
+    // Never destroyed: nodes released during static destruction still reach it.
+    static Director* director = new Director();
+    return *director;
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0) {
+        animationInterval_ = seconds;
+    }
+}
+
+void Director::pause() {
+    if (paused_) {
+        return;
+    }
+    paused_ = true;
+    notify("pause");
+}
+
+void Director::resume() {
+    if (!paused_) {
+        return;
+    }
+    paused_ = false;
+    notify("resume");
+}
+
+void Director::stopAnimation() {
+    animating_ = false;
+    notify("stopAnimation");
+}
+
+void Director::startAnimation() {
+    animating_ = true;
+    clockReset_ = true;
+    notify("startAnimation");
+}
+
+bool Director::consumeClockReset() {
+    const bool reset = clockReset_;
+    clockReset_ = false;
+    return reset;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        log("Director: no scene to run");
+        return;
+    }
+    notify("runScene");
+    setPendingScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        log("Director: no scene to replace the running one");
+        return;
+    }
+    notify("replaceScene");
+    setPendingScene(scene);
+}
+
+void Director::setPendingScene(Scene* scene) {
+    scene->retain();
+    if (nextScene_) {
+        nextScene_->release();
+    }
+    nextScene_ = scene;
+}
+
+void Director::setNextScene() {
+    if (!nextScene_) {
+        return;
+    }
+    endScene(runningScene_);
+    runningScene_ = nextScene_;
+    nextScene_ = nullptr;
+    runningScene_->onEnter();
+}
+
+void Director::mainLoop(float dt) {
+    if (!animating_) {
+        return;
+    }
+    setNextScene();
+    if (!paused_) {
+        actionManager_.update(dt);
+        scheduler_.update(dt);
+    }
+    if (!skipDrawing_) {
+        drawScene();
+    }
+    ++frames_;
+    AutoreleasePool::instance().drain();
+}
+
+void Director::drawScene() {
+    renderer_.clear();
+    if (runningScene_) {
+        runningScene_->visit(renderer_, Affine{});
+    }
+    if (device_) {
+        device_->render(renderer_);
+    }
+}
+
+void Director::setOperationObserver(std::function<void(const char* op)> observer) {
+    observer_ = std::move(observer);
+}
+
+void Director::notify(const char* op) {
+    if (observer_) {
+        observer_(op);
+    }
+}
+
+void Director::reset() {
+    if (nextScene_) {
+        nextScene_->release();
+        nextScene_ = nullptr;
+    }
+    endScene(runningScene_);
+    eventDispatcher_.removeAllEventListeners();
+    AutoreleasePool::instance().drain();
+    SpriteFrameCache::instance().removeAll();
+    TextureCache::instance().removeAll();
+    renderer_.clear();
+    paused_ = false;
+    animating_ = true;
+    clockReset_ = false;
+    skipDrawing_ = false;
+    frames_ = 0;
+    observer_ = nullptr;
+}
+
+}  // namespace engine

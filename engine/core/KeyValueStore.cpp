@@ -1,0 +1,246 @@
+#include "KeyValueStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+
+#include "Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kIntType = "int";
+constexpr const char* kBoolType = "bool";
+
+bool parseInteger(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && !text.empty();
+}
+
+bool isValidValue(const std::string& type, const std::string& text) {
+    int ignored = 0;
+    if (type == kIntType) {
+        return parseInteger(text, ignored);
+    }
+    return type == kBoolType && (text == "true" || text == "false");
+}
+
+void appendEscaped(std::string& out, const std::string& text) {
+    for (char ch : text) {
+        switch (ch) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += ch;
+        }
+    }
+}
+
+bool writeAll(int fd, const std::string& data) {
+    std::size_t written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes `data` to `path` so that after a crash the file holds either the old or the
+// new contents: temporary file in the same folder, fsync, rename, fsync of the folder.
+bool writeDurably(const std::string& directory, const std::string& path, const std::string& data,
+                  std::string& error) {
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    if (!ok) {
+        error = std::strerror(errno);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+}  // namespace
+
+KeyValueStore& KeyValueStore::instance() {
+    static KeyValueStore* store = new KeyValueStore();
+    return *store;
+}
+
+void KeyValueStore::open(const std::string& directory) {
+    directory_ = directory;
+    path_ = directory + "/store.xml";
+    values_.clear();
+    std::error_code code;
+    std::filesystem::create_directories(directory, code);
+    if (code) {
+        log("Cannot create the store folder \"%s\": %s", directory.c_str(), code.message().c_str());
+    }
+    if (!std::filesystem::exists(path_, code)) {
+        return;
+    }
+    std::string reason;
+    if (!load(reason)) {
+        values_.clear();
+        setDamagedFileAside(reason);
+    }
+}
+
+bool KeyValueStore::load(std::string& reason) {
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    const std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        reason = "read error";
+        return false;
+    }
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(contents.data(), contents.size());
+    if (!parsed) {
+        reason = std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
+        return false;
+    }
+    const pugi::xml_node root = document.child("store");
+    if (!root) {
+        reason = "no <store> element";
+        return false;
+    }
+    for (const pugi::xml_node& entry : root.children("entry")) {
+        const std::string key = entry.attribute("key").value();
+        const std::string type = entry.attribute("type").value();
+        const std::string text = entry.attribute("value").value();
+        if (key.empty() || !isValidValue(type, text)) {
+            reason = "bad entry \"" + key + "\" (type \"" + type + "\", value \"" + text + "\")";
+            return false;
+        }
+        values_[key] = {type, text};
+    }
+    return true;
+}
+
+void KeyValueStore::setDamagedFileAside(const std::string& reason) {
+    const std::string aside = path_ + ".damaged-" + std::to_string(std::time(nullptr));
+    std::error_code code;
+    std::filesystem::rename(path_, aside, code);
+    if (code) {
+        log("Store file \"%s\" is unusable (%s) and could not be set aside (%s); starting from defaults",
+            path_.c_str(), reason.c_str(), code.message().c_str());
+    } else {
+        log("Store file \"%s\" is unusable (%s); kept as \"%s\", starting from defaults", path_.c_str(),
+            reason.c_str(), aside.c_str());
+    }
+}
+
+int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) const {
+    auto it = values_.find(key);
+    int value = 0;
+    if (it == values_.end() || it->second.type != kIntType || !parseInteger(it->second.text, value)) {
+        return defaultValue;
+    }
+    return value;
+}
+
+bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second.type != kBoolType) {
+        return defaultValue;
+    }
+    return it->second.text == "true";
+}
+
+void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
+    setValue(key, kIntType, std::to_string(value));
+}
+
+void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
+    setValue(key, kBoolType, value ? "true" : "false");
+}
+
+void KeyValueStore::setValue(const std::string& key, const char* type, std::string text) {
+    Value& slot = values_[key];
+    slot.type = type;
+    slot.text = std::move(text);
+    if (onWrite_) {
+        onWrite_(key, slot.text);
+    }
+}
+
+std::string KeyValueStore::serialize() const {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<store>\n";
+    for (const auto& [key, value] : values_) {
+        xml += "  <entry key=\"";
+        appendEscaped(xml, key);
+        xml += "\" type=\"" + value.type + "\" value=\"" + value.text + "\"/>\n";
+    }
+    xml += "</store>\n";
+    return xml;
+}
+
+bool KeyValueStore::flush() {
+    if (onFlush_) {
+        onFlush_();
+    }
+    if (path_.empty()) {
+        log("Cannot write the store: no folder was opened");
+        return false;
+    }
+    std::string error;
+    if (!writeDurably(directory_, path_, serialize(), error)) {
+        log("Cannot write store file \"%s\": %s", path_.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void KeyValueStore::setObserver(std::function<void(const std::string& key, const std::string& value)> onWrite,
+                                std::function<void()> onFlush) {
+    onWrite_ = std::move(onWrite);
+    onFlush_ = std::move(onFlush);
+}
+
+void KeyValueStore::clearForTests() {
+    values_.clear();
+    onWrite_ = nullptr;
+    onFlush_ = nullptr;
+}
+
+}  // namespace engine

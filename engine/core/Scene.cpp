@@ -1,0 +1,15 @@
+#include "Scene.h"
+
+#include "Director.h"
+
+namespace engine {
+
+Scene* Scene::create() { return createAutoreleased<Scene>(); }
+
+bool Scene::init() {
+    setAnchorPoint({0, 0});
+    setContentSize(Director::instance().getWinSize());
+    return true;
+}
+
+}  // namespace engine

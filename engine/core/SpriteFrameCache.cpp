@@ -1,0 +1,220 @@
+#include "SpriteFrameCache.h"
+
+#include <algorithm>
+
+#include "FileUtils.h"
+#include "Log.h"
+#include "PropertyList.h"
+
+namespace engine {
+
+namespace {
+
+// Where each sheet format keeps a frame's fields. Formats 1 and 2 share their keys
+// (format 1 has no rotation).
+struct FormatKeys {
+    int format;
+    const char* rect;
+    const char* offset;
+    const char* rotated;
+    const char* sourceSize;
+};
+
+constexpr FormatKeys kFormats[] = {
+    {1, "frame", "offset", "rotated", "sourceSize"},
+    {2, "frame", "offset", "rotated", "sourceSize"},
+    {3, "textureRect", "spriteOffset", "textureRotated", "spriteSourceSize"},
+};
+
+const FormatKeys* keysForFormat(int format) {
+    for (const FormatKeys& keys : kFormats) {
+        if (keys.format == format) {
+            return &keys;
+        }
+    }
+    return nullptr;
+}
+
+struct FrameFields {
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size sourceSize;
+};
+
+bool readFrameFields(pugi::xml_node dict, const FormatKeys& keys, FrameFields& fields) {
+    if (!plist::parseRect(plist::stringForKey(dict, keys.rect), fields.rect)) {
+        return false;
+    }
+    fields.rotated = plist::boolForKey(dict, keys.rotated, false);
+    const std::string offset = plist::stringForKey(dict, keys.offset);
+    const std::string sourceSize = plist::stringForKey(dict, keys.sourceSize);
+    if (!offset.empty() && !plist::parsePoint(offset, fields.offset)) {
+        return false;
+    }
+    fields.sourceSize = fields.rect.size;
+    return sourceSize.empty() || plist::parseSize(sourceSize, fields.sourceSize);
+}
+
+// A rotated frame occupies its rectangle turned by 90 degrees.
+bool liesInside(const FrameFields& fields, const Texture& texture) {
+    const Rect& r = fields.rect;
+    const float wide = fields.rotated ? r.size.height : r.size.width;
+    const float high = fields.rotated ? r.size.width : r.size.height;
+    return r.origin.x >= 0 && r.origin.y >= 0 && r.size.width > 0 && r.size.height > 0 &&
+           r.origin.x + wide <= float(texture.getPixelsWide()) &&
+           r.origin.y + high <= float(texture.getPixelsHigh());
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string texturePathFor(const std::string& plistPath, pugi::xml_node metadata) {
+    std::string name = plist::stringForKey(metadata, "textureFileName");
+    if (name.empty()) {
+        name = plist::stringForKey(metadata, "realTextureFileName");
+    }
+    if (name.empty()) {
+        const std::size_t dot = plistPath.rfind('.');
+        return plistPath.substr(0, dot) + ".png";
+    }
+    return folderOf(plistPath) + name;
+}
+
+std::vector<std::string> aliasesOf(pugi::xml_node dict) {
+    std::vector<std::string> names;
+    for (pugi::xml_node alias : plist::valueForKey(dict, "aliases").children("string")) {
+        names.emplace_back(alias.text().get());
+    }
+    return names;
+}
+
+// Null, with a log line, for a frame that cannot be drawn from this texture.
+SpriteFrame* makeFrame(const std::string& plistPath, const std::string& name, pugi::xml_node dict,
+                       const FormatKeys& keys, Texture* texture) {
+    FrameFields fields;
+    if (!readFrameFields(dict, keys, fields)) {
+        log("Sprite frame \"%s\" in \"%s\" has no readable rectangle; skipped", name.c_str(), plistPath.c_str());
+        return nullptr;
+    }
+    if (!liesInside(fields, *texture)) {
+        log("Sprite frame \"%s\" in \"%s\" lies outside its %dx%d texture; skipped", name.c_str(),
+            plistPath.c_str(), texture->getPixelsWide(), texture->getPixelsHigh());
+        return nullptr;
+    }
+    SpriteFrame* frame = SpriteFrame::create(texture, fields.rect, fields.rotated, fields.offset, fields.sourceSize);
+    frame->setName(name);
+    return frame;
+}
+
+bool failSheet(const std::string& plistPath, const std::string& reason) {
+    log("Cannot load sprite sheet \"%s\": %s", plistPath.c_str(), reason.c_str());
+    return false;
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::instance() {
+    static SpriteFrameCache* cache = new SpriteFrameCache();
+    return *cache;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
+    if (isSheetLoaded(plistPath)) {
+        return true;
+    }
+    std::string contents;
+    std::string error;
+    if (!FileUtils::instance().readFile(plistPath, contents, error)) {
+        return failSheet(plistPath, error);
+    }
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(contents.data(), contents.size());
+    if (!parsed) {
+        return failSheet(plistPath, std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset));
+    }
+    const pugi::xml_node root = document.child("plist").child("dict");
+    const pugi::xml_node frames = plist::valueForKey(root, "frames");
+    if (std::string_view(frames.name()) != "dict") {
+        return failSheet(plistPath, "no \"frames\" dictionary");
+    }
+    const pugi::xml_node metadata = plist::valueForKey(root, "metadata");
+    const int format = plist::integerForKey(metadata, "format", 0);
+    const FormatKeys* keys = keysForFormat(format);
+    if (!keys) {
+        return failSheet(plistPath, "sheet format " + std::to_string(format) + " is not supported");
+    }
+    const std::string texturePath = texturePathFor(plistPath, metadata);
+    if (!FileUtils::instance().exists(texturePath)) {
+        return failSheet(plistPath, "its texture \"" + texturePath + "\" is missing");
+    }
+    Texture* texture = TextureCache::instance().addImage(texturePath);
+    if (!texture) {
+        return false;  // the texture cache has said why
+    }
+    std::vector<std::string>& names = framesBySheet_[plistPath];
+    for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
+        const pugi::xml_node dict = key.next_sibling();
+        SpriteFrame* frame = makeFrame(plistPath, key.text().get(), dict, *keys, texture);
+        if (!frame) {
+            continue;
+        }
+        std::vector<std::string> frameNames = aliasesOf(dict);
+        frameNames.insert(frameNames.begin(), frame->getName());
+        for (const std::string& name : frameNames) {
+            insertFrame(name, frame);
+            names.push_back(name);
+        }
+    }
+    return true;
+}
+
+// A name loaded again (from another sheet) belongs to the newest sheet from then on.
+void SpriteFrameCache::insertFrame(const std::string& name, SpriteFrame* frame) {
+    frame->retain();
+    auto [it, inserted] = frames_.try_emplace(name, frame);
+    if (inserted) {
+        return;
+    }
+    it->second->release();
+    it->second = frame;
+    for (auto& [sheet, names] : framesBySheet_) {
+        std::erase(names, name);
+    }
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
+    auto sheet = framesBySheet_.find(plistPath);
+    if (sheet == framesBySheet_.end()) {
+        return;
+    }
+    for (const std::string& name : sheet->second) {
+        auto it = frames_.find(name);
+        if (it != frames_.end()) {
+            it->second->release();
+            frames_.erase(it);
+        }
+    }
+    framesBySheet_.erase(sheet);
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    auto it = frames_.find(name);
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+bool SpriteFrameCache::isSheetLoaded(const std::string& plistPath) const {
+    return framesBySheet_.count(plistPath) != 0;
+}
+
+void SpriteFrameCache::removeAll() {
+    for (auto& [name, frame] : frames_) {
+        frame->release();
+    }
+    frames_.clear();
+    framesBySheet_.clear();
+}
+
+}  // namespace engine

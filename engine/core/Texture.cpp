@@ -1,0 +1,79 @@
+#include "Texture.h"
+
+#include <algorithm>
+
+#include "Director.h"
+#include "FileUtils.h"
+#include "Log.h"
+
+namespace engine {
+
+Texture::Texture(unsigned handle, int width, int height, std::string path)
+    : handle_(handle), width_(width), height_(height), path_(std::move(path)) {}
+
+Texture::~Texture() {
+    GraphicsDevice* device = Director::instance().getGraphicsDevice();
+    if (device && handle_ != 0) {
+        device->destroyTexture(handle_);
+    }
+}
+
+TextureCache& TextureCache::instance() {
+    static TextureCache* cache = new TextureCache();
+    return *cache;
+}
+
+// A failed load is cached as a null entry so that a missing picture asked for every
+// frame is reported once.
+Texture* TextureCache::addImage(const std::string& path) {
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const Entry& e) { return e.path == path; });
+    if (it != entries_.end()) {
+        return it->texture;
+    }
+    Texture* texture = nullptr;
+    GraphicsDevice* device = Director::instance().getGraphicsDevice();
+    if (!device) {
+        log("Cannot load picture \"%s\": no graphics device", path.c_str());
+    } else {
+        int width = 0;
+        int height = 0;
+        std::string error;
+        const std::string fullPath = FileUtils::instance().fullPath(path);
+        const unsigned handle = device->loadTexture(fullPath, width, height, error);
+        if (handle == 0) {
+            log("Cannot load picture \"%s\": %s", path.c_str(), error.c_str());
+        } else {
+            texture = new Texture(handle, width, height, path);
+        }
+    }
+    entries_.push_back({path, texture});
+    return texture;
+}
+
+Texture* TextureCache::find(const std::string& path) const {
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const Entry& e) { return e.path == path; });
+    return it == entries_.end() ? nullptr : it->texture;
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(entries_, [](const Entry& e) {
+        if (e.texture && e.texture->getReferenceCount() == 1) {
+            e.texture->release();
+            return true;
+        }
+        return false;
+    });
+}
+
+void TextureCache::removeAll() {
+    for (const Entry& e : entries_) {
+        if (e.texture) {
+            e.texture->release();
+        }
+    }
+    entries_.clear();
+}
+
+}  // namespace engine
