@@ -1,11 +1,11 @@
 #include "Fonts.h"
 
+#include "FileOutput.h"
 #include "TrueTypeCmap.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -28,8 +28,11 @@ constexpr FontCopy kFonts[] = {
 bool readFile(const char* path, std::vector<std::uint8_t>& bytes)
 {
     std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
     bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return file.good() || file.eof();
+    return !file.bad();
 }
 
 std::string printable(const std::u32string& characters)
@@ -66,17 +69,7 @@ bool installFont(const std::filesystem::path& outRoot, const FontCopy& font, std
     if (!checkGlyphs(font, bytes, error)) {
         return false;
     }
-    const std::filesystem::path target = outRoot / font.target;
-    std::error_code failure;
-    std::filesystem::create_directories(target.parent_path(), failure);
-    std::ofstream file(target, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (failure || !file) {
-        error = "cannot write " + target.string();
-        return false;
-    }
-    return true;
+    return writeFileBytes((outRoot / font.target).string(), bytes, error);
 }
 
 } // namespace

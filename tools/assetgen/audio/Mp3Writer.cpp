@@ -1,15 +1,17 @@
 #include "Mp3Writer.h"
 
+#include "FileOutput.h"
+
 #include <lame/lame.h>
 
-#include <fstream>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr int kBitRateKbps = 128;
 constexpr int kHighQuality = 2;
-// Room for one LAME info frame at the highest bit rate.
+// LAME's largest possible frame, enough for the info frame.
 constexpr std::size_t kInfoFrameBytes = 2880;
 
 struct LameCloser {
@@ -82,12 +84,5 @@ bool writeMp3(const std::string& path, const synth::Channels& channels, std::str
         error = "MP3 encoding failed for " + path;
         return false;
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(mp3.data()), static_cast<std::streamsize>(mp3.size()));
-    file.close();
-    if (!file) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return writeFileBytes(path, mp3, error);
 }

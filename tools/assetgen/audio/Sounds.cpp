@@ -5,7 +5,6 @@
 #include "Music.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -40,16 +39,9 @@ constexpr SoundFile kSoundFiles[] = {
 
 bool writeSound(const std::filesystem::path& outRoot, const SoundFile& sound, std::string& error)
 {
-    const std::filesystem::path target = outRoot / sound.path;
-    std::error_code failure;
-    std::filesystem::create_directories(target.parent_path(), failure);
-    if (failure) {
-        error = "cannot create folder " + target.parent_path().string() + ": " + failure.message();
-        return false;
-    }
     synth::Channels channels = sound.make();
     synth::normalisePeak(channels, sound.peakDb);
-    return writeMp3(target.string(), channels, error);
+    return writeMp3((outRoot / sound.path).string(), channels, error);
 }
 
 } // namespace

@@ -77,8 +77,11 @@ std::optional<std::size_t> findUnicodeSegmentMap(const FontReader& font, std::si
 std::optional<std::uint16_t> glyphOf(const FontReader& font, std::size_t map, char32_t code)
 {
     const auto doubledSegments = font.u16(map + 6);
-    if (!doubledSegments || code > 0xFFFF) {
-        return doubledSegments ? std::optional<std::uint16_t>(0) : std::nullopt;
+    if (!doubledSegments) {
+        return std::nullopt;
+    }
+    if (code > 0xFFFF) {
+        return 0;
     }
     const std::size_t ends = map + 14;
     const std::size_t starts = ends + *doubledSegments + 2;
