@@ -1,0 +1,103 @@
+// The child spectator: walks in from the right and cheers, jumping with both arms up.
+#include <cmath>
+
+#include "Art.h"
+#include "Figure.h"
+#include "Names.h"
+
+namespace assetgen {
+namespace {
+
+constexpr int kWidth = 170;
+constexpr int kHeight = 250;
+constexpr Vec kFeet{kWidth / 2.0, 4};
+
+Build childBuild() {
+    Build b;
+    b.headRadius = 20;
+    b.neck = 5;
+    b.torso = 58;
+    b.upperArm = 34;
+    b.foreArm = 32;
+    b.thigh = 44;
+    b.shin = 42;
+    b.chest = 15;
+    b.leg = 8;
+    b.limb = 6;
+    b.shirt = palette::gaugeYellow;
+    b.shorts = Colour{0.3, 0.55, 0.4};
+    b.cap = true;
+    return b;
+}
+
+Pose childStanding() {
+    Pose p;
+    p.hip = {0, 86};
+    p.hand[0] = {-6, 44};
+    p.hand[1] = {6, 44};
+    p.foot[0] = {-8, 0};
+    p.foot[1] = {8, 0};
+    p.mouth = 1;
+    return p;
+}
+
+std::vector<Pose> walkPoses() {
+    std::vector<Pose> poses;
+    for (int i = 0; i < 9; ++i) {
+        double phase = 2 * std::numbers::pi * i / 9;
+        double s = std::sin(phase);
+        Pose p = childStanding();
+        p.hip.y = 84 + 2 * std::abs(std::cos(phase));
+        p.foot[0] = {16 * s, std::max(0.0, 7 * std::cos(phase))};
+        p.foot[1] = {-16 * s, std::max(0.0, -7 * std::cos(phase))};
+        p.hand[0] = {-14 * s, 48};
+        p.hand[1] = {14 * s, 48};
+        p.lean = 4;
+        poses.push_back(p);
+    }
+    return poses;
+}
+
+std::vector<Pose> cheerPoses() {
+    std::vector<Pose> poses;
+    for (int i = 0; i < 19; ++i) {
+        Pose p = childStanding();
+        if (i >= 2 && i <= 15) {
+            // Two hops with the arms waving overhead.
+            double hop = std::max(0.0, std::sin((i - 2) * std::numbers::pi / 3.5));
+            p.hip.y += hop * 22;
+            p.foot[0] = {-8, hop * 20};
+            p.foot[1] = {8, hop * 22};
+            double wave = std::sin(i * 1.3) * 12;
+            p.hand[0] = {-14 + wave, 178};
+            p.hand[1] = {14 + wave, 176};
+            p.mouth = 2;
+        } else if (i == 1 || i == 16) {
+            p.hand[0] = {-16, 120};
+            p.hand[1] = {18, 124};
+            p.mouth = 2;
+        }
+        poses.push_back(p);
+    }
+    return poses;
+}
+
+void addFrames(Sheet& sheet, const char* state, const std::vector<Pose>& poses) {
+    for (size_t i = 0; i < poses.size(); ++i) {
+        Pose pose = poses[i];
+        sheet.frames.push_back({numberedFrame(std::string("cheerer01_") + state, static_cast<int>(i) + 1), kWidth,
+                                kHeight, {kFeet, {0.5, kFeet.y / kHeight}},
+                                [pose](Pencil& p) { drawFigure(p, kFeet, true, childBuild(), pose); }});
+    }
+}
+
+}  // namespace
+
+Sheet cheererSheet() {
+    Sheet sheet{"res/objects/event/ev10/cheerer01_aliases.plist", {}};
+    addFrames(sheet, "walk", walkPoses());
+    addFrames(sheet, "stand", cheerPoses());
+    return sheet;
+}
+
+}  // namespace assetgen
