@@ -1,0 +1,205 @@
+#include "HeadlessRunner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "Application.h"
+#include "AudioEngine.h"
+#include "Director.h"
+#include "FileUtils.h"
+#include "KeyValueStore.h"
+#include "Log.h"
+#include "RandomDevice.h"
+#include "Scene.h"
+#include "SceneDump.h"
+#include "SdlGraphicsDevice.h"
+#include "SdlLibraries.h"
+#include "SdlView.h"
+#include "SilentAudio.h"
+#include "SoftwareTarget.h"
+#include "Trace.h"
+#include "TracingAudio.h"
+#include "TracingHost.h"
+
+namespace engine {
+
+namespace {
+
+Host& defaultHost() {
+    Host::set(nullptr);
+    return Host::get();
+}
+
+// Without a data folder the run must not touch anyone's real progress.
+std::string freshTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sketch-hoops-run-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error("cannot create a temporary data folder");
+    }
+    return pattern;
+}
+
+}  // namespace
+
+struct HeadlessRunner::State {
+    explicit State(RunOptions runOptions)
+        : options(std::move(runOptions)),
+          libraries(false),
+          target(options.windowSize),
+          device(target.renderer()),
+          trace(options.tracePath),
+          tracingAudio(silentAudio, trace),
+          fallbackHost(defaultHost()),
+          tracingHost(fallbackHost, trace) {
+        if (!options.tracePath.empty() && !trace.isFileOpen()) {
+            throw std::runtime_error("cannot create the trace file " + options.tracePath);
+        }
+        if (options.dataDir.empty()) {
+            options.dataDir = freshTemporaryFolder();
+        }
+    }
+
+    RunOptions options;
+    SdlLibraries libraries;
+    SoftwareTarget target;
+    SdlGraphicsDevice device;
+    std::vector<std::unique_ptr<SdlView>> views;
+    Trace trace;
+    SilentAudio silentAudio;
+    TracingAudio tracingAudio;
+    Host& fallbackHost;
+    TracingHost tracingHost;
+    Application* app = nullptr;
+    unsigned long frame = 0;
+};
+
+HeadlessRunner::HeadlessRunner(RunOptions options) : state_(std::make_unique<State>(std::move(options))) {
+    State& s = *state_;
+    // The observers come first, so that what opening the store logs is traced too.
+    setLogSink([&s](const std::string& line) { s.trace.log(line); });
+    KeyValueStore::instance().setObserver(
+        [&s](const std::string& key, const std::string& value) { s.trace.storeWrite(key, value); },
+        [&s] { s.trace.storeFlush(); });
+    Director& director = Director::instance();
+    director.setOperationObserver([&s](const char* op) { s.trace.director(op); });
+    AudioEngine::set(&s.tracingAudio);
+    Host::set(&s.tracingHost);
+
+    FileUtils::instance().setAssetRoot(s.options.assetRoot.empty() ? SKETCH_ASSETS_DIR : s.options.assetRoot);
+    KeyValueStore::instance().open(s.options.dataDir);
+    setRandomSeed(s.options.seed);
+
+    director.setWinSize(s.options.windowSize);
+    director.setGraphicsDevice(&s.device);
+    director.setSkipDrawing(s.options.skipDrawing);
+    View::setFactory([&s](const std::string& title) {
+        s.views.push_back(std::make_unique<SdlView>(title, s.options.windowSize, s.device));
+        return s.views.back().get();
+    });
+}
+
+HeadlessRunner::~HeadlessRunner() {
+    Director& director = Director::instance();
+    director.reset();
+    director.setView(nullptr);
+    director.setGraphicsDevice(nullptr);
+    director.setOperationObserver(nullptr);
+    View::setFactory(nullptr);
+    AudioEngine::set(nullptr);
+    Host::set(nullptr);
+    KeyValueStore::instance().setObserver(nullptr, nullptr);
+    setLogSink(nullptr);
+    delete state_->app;
+}
+
+void HeadlessRunner::launch() {
+    State& s = *state_;
+    s.app = createApplication();
+    if (!s.app) {
+        throw std::runtime_error("the game created no application");
+    }
+    s.app->setCurrentLanguageCode(s.options.language);
+    s.app->initGLContextAttrs();
+    s.trace.app("launch");
+    s.app->applicationDidFinishLaunching();
+}
+
+// While the game has stopped the animation (in the background) frames still pass, but
+// nothing of the game runs.
+void HeadlessRunner::step(int frames) {
+    State& s = *state_;
+    Director& director = Director::instance();
+    for (int i = 0; i < frames; ++i) {
+        s.trace.setFrame(s.frame);
+        if (director.isAnimating()) {
+            director.consumeClockReset();
+            director.mainLoop(static_cast<float>(director.getAnimationInterval()));
+        }
+        s.trace.setFrame(++s.frame);
+    }
+}
+
+void HeadlessRunner::runSeconds(float seconds) {
+    const double dt = static_cast<float>(Director::instance().getAnimationInterval());
+    step(static_cast<int>(std::ceil(static_cast<double>(seconds) / dt)));
+}
+
+void HeadlessRunner::touchDown(Vec2 p) { Director::instance().getEventDispatcher().dispatchTouchBegan(p); }
+void HeadlessRunner::touchMove(Vec2 p) { Director::instance().getEventDispatcher().dispatchTouchMoved(p); }
+void HeadlessRunner::touchUp(Vec2 p) { Director::instance().getEventDispatcher().dispatchTouchEnded(p); }
+
+void HeadlessRunner::tap(Vec2 p) {
+    touchDown(p);
+    step(1);
+    touchUp(p);
+}
+
+void HeadlessRunner::backKey() { Director::instance().getEventDispatcher().dispatchKeyReleased(KeyCode::Back); }
+
+void HeadlessRunner::background() {
+    state_->trace.app("background");
+    if (state_->app) {
+        state_->app->applicationDidEnterBackground();
+    }
+}
+
+void HeadlessRunner::foreground() {
+    state_->trace.app("foreground");
+    if (state_->app) {
+        state_->app->applicationWillEnterForeground();
+    }
+}
+
+// A run that skips drawing has no frame in the surface: this one is drawn on demand.
+bool HeadlessRunner::screenshot(const std::string& pngPath) {
+    if (state_->options.skipDrawing) {
+        Director::instance().drawScene();
+    }
+    std::string error;
+    if (!state_->target.savePng(pngPath, error)) {
+        log("screenshot: cannot write %s: %s", pngPath.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string HeadlessRunner::dumpJson() const {
+    const Scene* scene = Director::instance().getRunningScene();
+    return scene ? dumpSceneJson(*scene) : "null";
+}
+
+unsigned long HeadlessRunner::frame() const { return state_->frame; }
+
+const std::vector<std::string>& HeadlessRunner::traceLines() const { return state_->trace.lines(); }
+
+std::size_t HeadlessRunner::countTrace(const std::string& needle) const { return state_->trace.count(needle); }
+
+void HeadlessRunner::setHost(Host* host) { state_->tracingHost.setInner(host ? *host : state_->fallbackHost); }
+
+void HeadlessRunner::setEventNumberSource(std::function<int()> source) {
+    state_->tracingHost.setEventNumberSource(std::move(source));
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "Script.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+enum class Arguments { None, Point, File };
+
+struct CommandKind {
+    std::string_view name;
+    ScriptAction action;
+    Arguments arguments;
+};
+
+constexpr std::array<CommandKind, 9> kCommandKinds{{
+    {"down", ScriptAction::Down, Arguments::Point},
+    {"move", ScriptAction::Move, Arguments::Point},
+    {"up", ScriptAction::Up, Arguments::Point},
+    {"back", ScriptAction::Back, Arguments::None},
+    {"background", ScriptAction::Background, Arguments::None},
+    {"foreground", ScriptAction::Foreground, Arguments::None},
+    {"shot", ScriptAction::Shot, Arguments::File},
+    {"dump", ScriptAction::Dump, Arguments::File},
+    {"quit", ScriptAction::Quit, Arguments::None},
+}};
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Splits off the first word; `rest` keeps what follows, trimmed.
+std::string_view nextWord(std::string_view& rest) {
+    rest = trim(rest);
+    std::size_t end = 0;
+    while (end < rest.size() && !isSpace(rest[end])) ++end;
+    std::string_view word = rest.substr(0, end);
+    rest = trim(rest.substr(end));
+    return word;
+}
+
+bool parseFrame(std::string_view word, unsigned long& frame) {
+    auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), frame);
+    return status == std::errc() && end == word.data() + word.size() && !word.empty();
+}
+
+bool parseCoordinate(std::string_view word, float& value) {
+    auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return status == std::errc() && end == word.data() + word.size() && !word.empty() &&
+           std::isfinite(value);
+}
+
+const CommandKind* findKind(std::string_view name) {
+    auto found = std::find_if(kCommandKinds.begin(), kCommandKinds.end(),
+                              [&](const CommandKind& kind) { return kind.name == name; });
+    return found == kCommandKinds.end() ? nullptr : &*found;
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+bool parsePoint(std::string_view name, std::string_view rest, Vec2& point, std::string& reason) {
+    const std::string_view x = nextWord(rest);
+    const std::string_view y = nextWord(rest);
+    if (y.empty()) {
+        reason = std::string(name) + " needs x and y";
+        return false;
+    }
+    if (!rest.empty()) {
+        reason = "unexpected " + quoted(rest) + " after " + std::string(name) + " x y";
+        return false;
+    }
+    for (auto [word, target] : {std::pair{x, &point.x}, std::pair{y, &point.y}}) {
+        if (!parseCoordinate(word, *target)) {
+            reason = "bad coordinate " + quoted(word);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseArguments(const CommandKind& kind, std::string_view rest, ScriptCommand& command, std::string& reason) {
+    switch (kind.arguments) {
+    case Arguments::Point:
+        return parsePoint(kind.name, rest, command.point, reason);
+    case Arguments::File:
+        if (rest.empty()) {
+            reason = std::string(kind.name) + " needs a file name";
+            return false;
+        }
+        command.file = std::string(rest);
+        return true;
+    case Arguments::None:
+        if (!rest.empty()) {
+            reason = "unexpected " + quoted(rest) + " after " + std::string(kind.name);
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool parseLine(std::string_view text, ScriptCommand& command, std::string& reason) {
+    std::string_view rest = text;
+    const std::string_view frameWord = nextWord(rest);
+    if (!parseFrame(frameWord, command.frame)) {
+        reason = "bad frame number " + quoted(frameWord);
+        return false;
+    }
+    const std::string_view name = nextWord(rest);
+    if (name.empty()) {
+        reason = "missing command after the frame number";
+        return false;
+    }
+    const CommandKind* kind = findKind(name);
+    if (!kind) {
+        reason = "unknown command " + quoted(name);
+        return false;
+    }
+    command.action = kind->action;
+    return parseArguments(*kind, rest, command, reason);
+}
+
+}  // namespace
+
+bool parseScript(std::string_view text, Script& script, ScriptError& error) {
+    script.commands.clear();
+    int lineNumber = 0;
+    while (!text.empty() || lineNumber == 0) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        ++lineNumber;
+        line = trim(line.substr(0, line.find('#')));
+        if (line.empty()) {
+            continue;
+        }
+        ScriptCommand command;
+        command.line = lineNumber;
+        if (!parseLine(line, command, error.reason)) {
+            error.line = lineNumber;
+            return false;
+        }
+        script.commands.push_back(std::move(command));
+    }
+    std::stable_sort(script.commands.begin(), script.commands.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool loadScript(const std::string& path, Script& script, ScriptError& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = {0, "cannot be read"};
+        return false;
+    }
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return parseScript(contents.str(), script, error);
+}
+
+std::string describeScriptError(const std::string& path, const ScriptError& error) {
+    if (error.line == 0) {
+        return "script " + path + ": " + error.reason;
+    }
+    return "script " + path + ":" + std::to_string(error.line) + ": " + error.reason;
+}
+
+}  // namespace engine

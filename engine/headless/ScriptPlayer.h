@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+
+#include "Script.h"
+
+namespace engine {
+
+class HeadlessRunner;
+
+// Plays a script on a launched runner. The run ends at a quit, after `frameLimit`
+// frames, or (without a limit) one frame after the last command. Shots and dumps
+// capture the frame of their command once it has been updated and drawn.
+// Returns 0, or 1 when a shot or a dump could not be written (each failure is named
+// on stderr and the run goes on).
+int playScript(HeadlessRunner& runner, const Script& script, std::optional<unsigned long> frameLimit);
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "FontCache.h"
+
+#include <SDL_ttf.h>
+
+namespace engine {
+
+FontCache::~FontCache() { clear(); }
+
+TTF_Font* FontCache::get(const std::string& path, int pixelSize, std::string& error) {
+    auto key = std::make_pair(path, pixelSize);
+    if (auto found = fonts_.find(key); found != fonts_.end()) {
+        return found->second;
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        error = TTF_GetError();
+        return nullptr;
+    }
+    fonts_.emplace(std::move(key), font);
+    return font;
+}
+
+void FontCache::clear() {
+    for (auto& entry : fonts_) {
+        TTF_CloseFont(entry.second);
+    }
+    fonts_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <SDL_render.h>
+
+#include "FontCache.h"
+#include "Renderer.h"
+
+namespace engine {
+
+// The engine's pictures on an SDL_Renderer, however that renderer was made (a window's
+// accelerated one or the software one of a memory surface). Texture handles index a
+// table of SDL textures; freed slots are reused.
+class SdlGraphicsDevice : public GraphicsDevice {
+public:
+    explicit SdlGraphicsDevice(SDL_Renderer* renderer);
+    ~SdlGraphicsDevice() override;
+    SdlGraphicsDevice(const SdlGraphicsDevice&) = delete;
+    SdlGraphicsDevice& operator=(const SdlGraphicsDevice&) = delete;
+
+    unsigned loadTexture(const std::string& fullPath, int& width, int& height,
+                         std::string& error) override;
+    unsigned createTextTexture(const std::string& fontPath, int pixelSize,
+                               const std::string& utf8Text, int hAlign, int& width, int& height,
+                               std::string& error) override;
+    void destroyTexture(unsigned handle) override;
+    void render(const Renderer& list) override;
+    void setClipRect(bool enabled, Rect windowPixels) override;
+    void present() override;
+
+    std::size_t liveTextureCount() const;
+
+private:
+    unsigned adoptSurface(SDL_Surface* surface, std::string& error);
+    SDL_Texture* textureOf(unsigned handle) const;
+    int outputHeight() const;
+    void convertVertices(const std::vector<Vertex>& vertices);
+    void ensureQuadIndices(std::size_t quadCount);
+    void drawQuads(const DrawCommand& command);
+
+    SDL_Renderer* renderer_;
+    FontCache fonts_;
+    std::vector<SDL_Texture*> textures_;  // handle - 1 -> texture; null marks a free slot
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> quadIndices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "SdlLibraries.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+SdlLibraries::SdlLibraries(bool withVideo) {
+    if (SDL_Init(withVideo ? SDL_INIT_VIDEO : 0) != 0) {
+        throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        const std::string reason = IMG_GetError();
+        SDL_Quit();
+        throw std::runtime_error("SDL_image: " + reason);
+    }
+    if (TTF_Init() != 0) {
+        const std::string reason = TTF_GetError();
+        IMG_Quit();
+        SDL_Quit();
+        throw std::runtime_error("SDL_ttf: " + reason);
+    }
+}
+
+SdlLibraries::~SdlLibraries() {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace desktop {
+
+const char* const kUsageLine = "usage: sketch-hoops [--headless] [options]  (sketch-hoops --help lists them)";
+
+namespace {
+
+constexpr engine::Size kHeadlessSize{1920, 1080};
+constexpr engine::Size kWindowSize{1280, 720};
+constexpr unsigned long kMaxSide = 16384;
+
+enum class Mode { Both, HeadlessOnly, WindowOnly };
+
+// Each handler stores its value and returns false when the value is malformed.
+using Store = std::function<bool(CommandLine&, std::string_view value)>;
+
+struct OptionKind {
+    std::string_view name;
+    std::string_view valueName;  // "" for a switch
+    Mode mode;
+    std::string_view help;
+    Store store;
+};
+
+template <class Number>
+bool parseNumber(std::string_view text, Number& number) {
+    auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return !text.empty() && status == std::errc() && end == text.data() + text.size();
+}
+
+bool parseSize(std::string_view text, engine::Size& size) {
+    const std::size_t x = text.find('x');
+    unsigned long width = 0;
+    unsigned long height = 0;
+    if (x == std::string_view::npos || !parseNumber(text.substr(0, x), width) ||
+        !parseNumber(text.substr(x + 1), height) || width == 0 || height == 0 || width > kMaxSide ||
+        height > kMaxSide) {
+        return false;
+    }
+    size = {static_cast<float>(width), static_cast<float>(height)};
+    return true;
+}
+
+Store text(std::string CommandLine::*member) {
+    return [member](CommandLine& line, std::string_view value) {
+        line.*member = std::string(value);
+        return !value.empty();
+    };
+}
+
+Store flag(bool CommandLine::*member) {
+    return [member](CommandLine& line, std::string_view) { return line.*member = true; };
+}
+
+const std::array<OptionKind, 14> kOptions{{
+    {"--headless", "", Mode::Both, "run without a window: software renderer, fixed clock", flag(&CommandLine::headless)},
+    {"--size", "WxH", Mode::Both, "frame size in pixels (1920x1080 headless, 1280x720 window)",
+     [](CommandLine& line, std::string_view v) { return parseSize(v, line.size); }},
+    {"--data-dir", "DIR", Mode::Both, "folder of the stored progress ($XDG_DATA_HOME/sketch-hoops)",
+     text(&CommandLine::dataDir)},
+    {"--assets", "DIR", Mode::Both, "asset folder (\"assets\" next to the executable)", text(&CommandLine::assetsDir)},
+    {"--lang", "CODE", Mode::Both, "language: en, ko, ... (from the environment)",
+     [](CommandLine& line, std::string_view v) {
+         line.language = languageOf(std::string(v));
+         return !line.language.empty();
+     }},
+    {"--seed", "N", Mode::Both, "repeatable random draws",
+     [](CommandLine& line, std::string_view v) {
+         std::uint32_t seed = 0;
+         const bool ok = parseNumber(v, seed);
+         line.seed = seed;
+         return ok;
+     }},
+    {"--mute", "", Mode::Both, "no sound", flag(&CommandLine::mute)},
+    {"--fullscreen", "", Mode::WindowOnly, "full-screen window", flag(&CommandLine::fullscreen)},
+    {"--script", "FILE", Mode::HeadlessOnly, "input script: one \"<frame> <command>\" a line",
+     text(&CommandLine::scriptPath)},
+    {"--trace", "FILE", Mode::HeadlessOnly, "write the trace (JSON Lines) to FILE", text(&CommandLine::tracePath)},
+    {"--frames", "N", Mode::HeadlessOnly, "stop after N frames",
+     [](CommandLine& line, std::string_view v) {
+         unsigned long frames = 0;
+         const bool ok = parseNumber(v, frames);
+         line.frames = frames;
+         return ok;
+     }},
+    {"--help", "", Mode::Both, "print this help", flag(&CommandLine::help)},
+    {"--version", "", Mode::Both, "print the version", flag(&CommandLine::version)},
+    {"-h", "", Mode::Both, "", flag(&CommandLine::help)},
+}};
+
+const OptionKind* findOption(std::string_view name) {
+    auto found = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionKind& o) { return o.name == name; });
+    return found == kOptions.end() ? nullptr : &*found;
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::string badValue(const OptionKind& option, std::string_view value) {
+    return "bad value " + quoted(value) + " for " + std::string(option.name) + " (expected " +
+           std::string(option.valueName) + ")";
+}
+
+// Options of one mode given in the other are refused rather than silently ignored.
+std::string modeError(const std::vector<const OptionKind*>& given, bool headless) {
+    for (const OptionKind* option : given) {
+        if (option->mode == Mode::HeadlessOnly && !headless) {
+            return std::string(option->name) + " needs --headless";
+        }
+        if (option->mode == Mode::WindowOnly && headless) {
+            return std::string(option->name) + " is not available with --headless";
+        }
+    }
+    return "";
+}
+
+void fillDefaults(CommandLine& line, const std::vector<const OptionKind*>& given,
+                  const EnvironmentLookup& environment, const std::string& defaultAssets) {
+    auto wasGiven = [&](std::string_view name) {
+        return std::any_of(given.begin(), given.end(), [&](const OptionKind* o) { return o->name == name; });
+    };
+    if (!wasGiven("--size")) line.size = line.headless ? kHeadlessSize : kWindowSize;
+    if (!wasGiven("--data-dir")) line.dataDir = defaultDataDir(environment);
+    if (!wasGiven("--assets")) line.assetsDir = defaultAssets;
+    if (!wasGiven("--lang")) line.language = defaultLanguage(environment);
+}
+
+}  // namespace
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& arguments, const EnvironmentLookup& environment,
+                                   const std::string& defaultAssets) {
+    CommandLineResult result;
+    std::vector<const OptionKind*> given;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const OptionKind* option = findOption(name);
+        if (!option) {
+            result.error = (argument.starts_with("-") ? "unknown option " : "unexpected argument ") + quoted(argument);
+            return result;
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (!option->valueName.empty()) {
+            if (i + 1 == arguments.size()) {
+                result.error = std::string(option->name) + " needs a value (" + std::string(option->valueName) + ")";
+                return result;
+            }
+            value = arguments[++i];
+        }
+        if (option->valueName.empty() && equals != std::string_view::npos) {
+            result.error = std::string(option->name) + " takes no value";
+            return result;
+        }
+        if (!option->store(result.commandLine, value)) {
+            result.error = badValue(*option, value);
+            return result;
+        }
+        given.push_back(option);
+    }
+    result.error = modeError(given, result.commandLine.headless);
+    fillDefaults(result.commandLine, given, environment, defaultAssets);
+    return result;
+}
+
+std::string helpText() {
+    std::string help = "usage: sketch-hoops [--headless] [options]\n\noptions:\n";
+    for (const OptionKind& option : kOptions) {
+        if (option.help.empty()) {
+            continue;
+        }
+        std::string left = "  " + std::string(option.name);
+        if (!option.valueName.empty()) {
+            left += " " + std::string(option.valueName);
+        }
+        left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
+        help += left + std::string(option.help);
+        if (option.mode == Mode::HeadlessOnly) help += " [headless]";
+        if (option.mode == Mode::WindowOnly) help += " [window]";
+        help += '\n';
+    }
+    return help;
+}
+
+}  // namespace desktop

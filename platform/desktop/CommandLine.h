@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DefaultPaths.h"
+#include "Math.h"
+
+namespace desktop {
+
+// `sketch-hoops [--headless] [options]`, with every default filled in.
+struct CommandLine {
+    bool headless = false;
+    engine::Size size;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string language;
+    std::optional<std::uint32_t> seed;
+    bool mute = false;
+    bool fullscreen = false;        // window only
+    std::string scriptPath;         // headless only
+    std::string tracePath;          // headless only
+    std::optional<unsigned long> frames;  // headless only
+    bool help = false;
+    bool version = false;
+};
+
+struct CommandLineResult {
+    CommandLine commandLine;
+    std::string error;  // one line naming the bad option or value; "" when all is well
+    bool ok() const { return error.empty(); }
+};
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& arguments, const EnvironmentLookup& environment,
+                                   const std::string& defaultAssets);
+
+extern const char* const kUsageLine;
+std::string helpText();
+
+}  // namespace desktop

@@ -1,0 +1,9 @@
+#pragma once
+#include "CommandLine.h"
+
+namespace desktop {
+
+// The game in an SDL window. Returns the process exit code.
+int runWindow(const CommandLine& commandLine);
+
+}  // namespace desktop
