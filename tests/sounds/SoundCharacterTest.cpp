@@ -16,6 +16,11 @@ struct CharacterCase {
     double minBandShare;
 };
 
+void PrintTo(const CharacterCase& sound, std::ostream* out)
+{
+    *out << sound.path;
+}
+
 const CharacterCase kCharacters[] = {
     {"res/music/sfx/sfx_backboard.mp3", 80.0, 600.0, 0.0, 400.0, 0.7},     // low wooden thud
     {"res/music/sfx/sfx_ballcatch.mp3", 800.0, 4000.0, 800.0, 8000.0, 0.5}, // slap of skin on leather

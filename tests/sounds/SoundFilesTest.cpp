@@ -13,6 +13,11 @@ struct SoundFileCase {
     double maxPeakDb;
 };
 
+void PrintTo(const SoundFileCase& sound, std::ostream* out)
+{
+    *out << sound.path;
+}
+
 // Effects are short and loud, the music long and well under them.
 constexpr double kEffectMinPeakDb = -4.5;
 constexpr double kEffectMaxPeakDb = -1.5;
