@@ -36,7 +36,9 @@ struct DrawCommand {
 class Renderer {
 public:
     void clear();
-    void addQuad(unsigned texture, const Vertex (&quad)[4]);  // batches runs of one texture
+    // Corners in the order bottom-left, bottom-right, top-right, top-left (as drawn, before
+    // any flip); consecutive quads of one texture join one command.
+    void addQuad(unsigned texture, const Vertex (&quad)[4]);
     void addCustomCommand(CustomCommand* command);
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }

@@ -26,7 +26,7 @@ Sprite* autoreleased(Sprite* sprite) {
     return sprite;
 }
 
-// Corners in the order bottom-left, bottom-right, top-left, top-right.
+// Corners in the order bottom-left, bottom-right, top-right, top-left.
 struct Corners {
     Vec2 position[4];
     Vec2 uv[4];
@@ -40,8 +40,8 @@ void setTextureCorners(Corners& corners, Rect rect, bool rotated, Size textureSi
         const float bottom = (rect.origin.y + rect.size.height) / textureSize.height;
         corners.uv[0] = {left, bottom};
         corners.uv[1] = {right, bottom};
-        corners.uv[2] = {left, top};
-        corners.uv[3] = {right, top};
+        corners.uv[2] = {right, top};
+        corners.uv[3] = {left, top};
         return;
     }
     // Stored turned 90 degrees clockwise: the picture's left edge lies along the top of
@@ -50,8 +50,8 @@ void setTextureCorners(Corners& corners, Rect rect, bool rotated, Size textureSi
     const float bottom = (rect.origin.y + rect.size.width) / textureSize.height;
     corners.uv[0] = {left, top};
     corners.uv[1] = {left, bottom};
-    corners.uv[2] = {right, top};
-    corners.uv[3] = {right, bottom};
+    corners.uv[2] = {right, bottom};
+    corners.uv[3] = {right, top};
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void Sprite::draw(Renderer& renderer, const Affine& transform) {
     const float y0 = (content.height - trimmedSize_.height) / 2 + trimOffset_.y;
     const float x1 = x0 + trimmedSize_.width;
     const float y1 = y0 + trimmedSize_.height;
-    Corners corners{{{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}, {}};
+    Corners corners{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}};
     if (flippedX_) {
         for (Vec2& p : corners.position) {
             p.x = content.width - p.x;
