@@ -68,7 +68,6 @@ TEST_F(GameOverTest, AdvertisementAtTheSecondRetryAndEveryThirdAfterIt) {
         EXPECT_EQ(hostCalls("displayADInterstitial"), static_cast<std::size_t>(expectedDisplays[retryNumber - 1]))
             << "after retry " << retryNumber;
         EXPECT_EQ(UIButtonPause::getInstance()->getCurrADNum(), retryNumber);
-        runner().runSeconds(1.5f);
     }
 }
 

@@ -124,6 +124,10 @@ TEST_F(MenuFlowTest, ReturnFromTheBackgroundWithThePauseMenuOpenAddsNoSecondOne)
 // the game paused behind a menu that is in no scene.
 enum class EarlyRequest { BackKey, ReturnFromBackground };
 
+void PrintTo(EarlyRequest request, std::ostream* out) {
+    *out << (request == EarlyRequest::BackKey ? "back key" : "return from the background");
+}
+
 class EarlyMenuRequestTest : public MenuTest, public testing::WithParamInterface<EarlyRequest> {};
 
 TEST_P(EarlyMenuRequestTest, OpensNothingAndTheGameGoesOn) {

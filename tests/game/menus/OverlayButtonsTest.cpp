@@ -25,6 +25,7 @@ struct ButtonCase {
 };
 
 std::string caseName(const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; }
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.frame; }
 
 void startScreen(MenuTest& t) {
     t.launch();
@@ -156,6 +157,7 @@ struct GateCase {
 };
 
 std::string gateName(const testing::TestParamInfo<GateCase>& info) { return info.param.name; }
+void PrintTo(const GateCase& c, std::ostream* out) { *out << c.frame; }
 
 Vec2 onFrame(const char* frame) { return MenuTest::at(frame); }
 
@@ -215,6 +217,7 @@ struct ReachCase {
 };
 
 std::string reachName(const testing::TestParamInfo<ReachCase>& info) { return info.param.name; }
+void PrintTo(const ReachCase& c, std::ostream* out) { *out << c.frame; }
 
 class NarrowWindowReachTest : public MenuTest, public testing::WithParamInterface<ReachCase> {};
 

@@ -49,6 +49,8 @@ struct LanguageCase {
     const char* titleFrame;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.language; }
+
 class StartTitleLanguageTest : public MenuTest, public testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(StartTitleLanguageTest, TitleFollowsTheDeviceLanguage) {
@@ -118,10 +120,10 @@ TEST_F(StartLayerTest, PuffPlaysAboveEveryLayerAndGoesWhenItsAnimationEnds) {
     engine::Sprite* puff = smokePuffs()[0];
     EXPECT_EQ(puff->getLocalZOrder(), 2);
     EXPECT_FLOAT_EQ(puff->getScaleX(), xScale() * 2.2f);
-    runner().runSeconds(1.3f);
+    runner().runSeconds(1.45f);
     ASSERT_EQ(smokePuffs().size(), 1u);
     EXPECT_EQ(smokePuffs()[0]->getFrameName(), "smoke_15@1920.png");
-    runner().runSeconds(0.3f);
+    runner().runSeconds(0.1f);
     EXPECT_TRUE(smokePuffs().empty());
 }
 
