@@ -66,11 +66,11 @@ TEST_F(BallButtonTest, GaugeWaitsRisesAndFallsBackShownOneFrameLate) {
     EXPECT_NEAR(gaugeShown(), 54.0f / 102.0f * 100.0f, 0.01f);
     runner().step(48);  // 1.8 s: the rise is over
     EXPECT_NEAR(gaugeShown(), 100.0f, 0.01f);
-    runner().step(2);
-    EXPECT_FLOAT_EQ(gaugeShown(), 100.0f);
-    runner().step(100);  // on the way down
-    EXPECT_NEAR(gaugeShown(), 100.0f - 98.0f / 102.0f * 100.0f, 1.0f);
-    runner().step(6);  // 3.5 s and a little: empty and stopped
+    // 2.67 s. The single-precision sum of 102 frames stays just under 1.7 s, so the rise
+    // turns after 103 frames and 51 frames of the fall are shown.
+    runner().step(52);
+    EXPECT_NEAR(gaugeShown(), 52.0f / 102.0f * 100.0f, 0.01f);
+    runner().step(56);  // 3.5 s and a little: empty and stopped
     EXPECT_FLOAT_EQ(gaugeShown(), 0.0f);
     runner().step(60);
     EXPECT_FLOAT_EQ(gaugeShown(), 0.0f) << "a stopped gauge stays empty";

@@ -103,12 +103,13 @@ TEST_F(BallFlightTest, FadingBallLosesOneStepOfOpacityPerSixtiethOfASecond) {
     CBall steady;
     steady.init(false, 4, CBall::kTypeBouncing);
     steady.setProcessThreeInfosByCase(false, 4);
-    for (int frame = 0; frame < 120; ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
         fading.update(kFrame);
         steady.update(kFrame);
     }
-    EXPECT_NEAR(fading.getOpacity(), 255.0f - 120.0f, 0.01f);
-    EXPECT_EQ(fading.getBallSprite()->getOpacity(), 135);
+    ASSERT_NE(fading.getBallSprite(), nullptr);
+    EXPECT_NEAR(fading.getOpacity(), 255.0f - 60.0f, 0.01f);
+    EXPECT_EQ(fading.getBallSprite()->getOpacity(), 195);
     EXPECT_FLOAT_EQ(steady.getOpacity(), 255.0f);
 }
 

@@ -6,6 +6,7 @@
 #include "Layers/UIButtonBall.h"
 #include "Managers/BallMgr.h"
 #include "Managers/DataMgr.h"
+#include "Objects/Ball/CBall.h"
 #include "Objects/Shooter/Shooter.h"
 #include "ShootingTest.h"
 
@@ -18,7 +19,7 @@ protected:
     static std::string scoreText() { return LayerScore::getInstance()->getScoreLabel()->getString(); }
     static int icons() { return static_cast<int>(LayerLife::getInstance()->getChildren().size()); }
     std::size_t bestScoreWrites() const { return countTraceWith({"\"ev\":\"store\"", "bestscore"}); }
-    // Throws and waits until the shot has been settled and the next ball caught.
+    // Throws and waits until the next ball has been caught and the shot settled.
     void throwAndSettle(bool score) {
         if (score) {
             ASSERT_TRUE(throwWithGaugeIn(70.5f, 74.5f));
@@ -26,6 +27,8 @@ protected:
             throwMiss();
         }
         ASSERT_TRUE(waitForCatch());
+        // A five-frame ring animation can outlast the pass.
+        ASSERT_TRUE(runUntil([] { return BallMgr::getInstance()->getProcess() == BallMgr::kProcessIdle; }, 0.5f));
     }
 };
 
