@@ -133,7 +133,10 @@ TEST_P(ReportAtStart, FollowsTheStoredFlag) {
 
 INSTANTIATE_TEST_SUITE_P(StoredFlag, ReportAtStart,
                          ::testing::Values(StartReportCase{false, true},
-                                           StartReportCase{true, false}));
+                                           StartReportCase{true, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.storedFlag ? "Done" : "NotDone");
+                         });
 
 // The four texts of the report, by the device's language.
 struct LanguageCase {
@@ -157,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageCase{"ko", "reportAchievement 4 IDSky 하늘과 구름을 그려보세요 하늘과 구름들을 그려보세요"},
         LanguageCase{"fr", "reportAchievement 4 IDSky Sketch sky and clouds Try to sketch sky and clouds"},
-        LanguageCase{"en", "reportAchievement 4 IDSky Sketch sky and clouds Try to sketch sky and clouds"}));
+        LanguageCase{"en", "reportAchievement 4 IDSky Sketch sky and clouds Try to sketch sky and clouds"}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace

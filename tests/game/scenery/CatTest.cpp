@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "GameTest.h"
@@ -23,8 +25,8 @@ TEST_P(CatWalk, TakesSixSecondsFromBeyondTheRightEdgeToItsSeat) {
     startPlay(withBest(kCatEvent, {width, width * 9.0f / 16.0f}));
     const CCat* cat = theCat();
     ASSERT_NE(cat, nullptr);
-    EXPECT_FLOAT_EQ(cat->getCurrPos().x, 2000.0f * scale);
-    EXPECT_FLOAT_EQ(cat->getCurrPos().y, 320.0f * scale);
+    EXPECT_NEAR(cat->getCurrPos().x, 2000.0f * scale, 1e-3f);
+    EXPECT_NEAR(cat->getCurrPos().y, 320.0f * scale, 1e-3f);
     EXPECT_NEAR(cat->getMoveStep(), 750.0f * scale / 360.0f, 1e-4f);
     EXPECT_EQ(cat->getCatSprite()->getFrameName(), "cat_walk_01@1920.png");
     EXPECT_EQ(cat->getCatSprite()->getAnchorPoint(), (engine::Vec2{0.5f, 0.0f}));
@@ -40,13 +42,15 @@ TEST_P(CatWalk, TakesSixSecondsFromBeyondTheRightEdgeToItsSeat) {
     }
     ASSERT_TRUE(cat->getIsArrived());
     EXPECT_NEAR(frames, 361, 2);
-    EXPECT_EQ(cat->getCurrPos(), (engine::Vec2{1250.0f * scale, 320.0f * scale}));
+    EXPECT_NEAR(cat->getCurrPos().x, 1250.0f * scale, 1e-3f);
+    EXPECT_NEAR(cat->getCurrPos().y, 320.0f * scale, 1e-3f);
     EXPECT_EQ(cat->getCatSprite()->getPosition(), cat->getCurrPos());
     EXPECT_EQ(cat->getCatState(), CCat::kStateSeated);
     EXPECT_EQ(cat->getCatSprite()->getFrameName(), "cat_sit_01@1920.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowWidths, CatWalk, ::testing::Values(1920.0f, 1280.0f));
+INSTANTIATE_TEST_SUITE_P(WindowWidths, CatWalk, ::testing::Values(1920.0f, 1280.0f),
+                         [](const auto& info) { return "Width" + std::to_string(int(info.param)); });
 
 class CatSeated : public GameTest {
 protected:

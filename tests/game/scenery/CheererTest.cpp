@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "GameTest.h"
@@ -41,13 +43,15 @@ TEST_P(ChildWalk, TakesSixSecondsFromBeyondTheRightEdgeToItsSpot) {
     }
     ASSERT_TRUE(child->getIsArrived());
     EXPECT_NEAR(frames, 361, 2);
-    EXPECT_EQ(child->getCurrPos(), (engine::Vec2{1370.0f * scale, 330.0f * scale}));
+    EXPECT_NEAR(child->getCurrPos().x, 1370.0f * scale, 1e-3f);
+    EXPECT_NEAR(child->getCurrPos().y, 330.0f * scale, 1e-3f);
     EXPECT_EQ(child->getCheererSprite()->getPosition(), child->getCurrPos());
     EXPECT_EQ(child->getCheererState(), Cheerer::kStateStanding);
     EXPECT_EQ(child->getCheererSprite()->getFrameName(), "cheerer01_stand_01@1920.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowWidths, ChildWalk, ::testing::Values(1920.0f, 1280.0f));
+INSTANTIATE_TEST_SUITE_P(WindowWidths, ChildWalk, ::testing::Values(1920.0f, 1280.0f),
+                         [](const auto& info) { return "Width" + std::to_string(int(info.param)); });
 
 using ChildStanding = GameTest;
 

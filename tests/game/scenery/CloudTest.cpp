@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(Clouds, CloudDrift,
                          ::testing::Values(DriftCase{1920, 7, {1200, 900}, 51},
                                            DriftCase{1920, 2, {400, 900}, 90},
                                            DriftCase{1280, 7, {1200, 900}, 51},
-                                           DriftCase{1920, 16, {1900, 1000}, 61}));
+                                           DriftCase{1920, 16, {1900, 1000}, 61}),
+                         [](const auto& info) {
+                             return "Width" + std::to_string(int(info.param.windowWidth)) +
+                                    "Cloud" + std::to_string(info.param.cloud);
+                         });
 
 struct WrapCase {
     float x;
@@ -86,6 +91,11 @@ TEST_P(CloudWrap, JumpsToTheRightInTheUpdateThatFindsItPastTheLeftEdge) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, CloudWrap,
                          ::testing::Values(WrapCase{-300.5f, true}, WrapCase{-300.0f, true},
-                                           WrapCase{-299.5f, false}));
+                                           WrapCase{-299.5f, false}),
+                         [](const auto& info) {
+                             const int tenths = int(-info.param.x * 10.0f);
+                             return "Minus" + std::to_string(tenths / 10) + "_" +
+                                    std::to_string(tenths % 10);
+                         });
 
 }  // namespace

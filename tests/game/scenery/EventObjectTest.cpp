@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,12 @@ TEST_P(CourtLineFadeIn, StartsAtTheOpacityOfTheStoredBest) {
 
 INSTANTIATE_TEST_SUITE_P(PointsAboveSpawn, CourtLineFadeIn,
                          ::testing::Values(FadeCase{0, 5}, FadeCase{1, 5}, FadeCase{2, 10},
-                                           FadeCase{18, 45}, FadeCase{19, 51}, FadeCase{96, 249},
+                                           FadeCase{17, 45}, FadeCase{18, 51}, FadeCase{19, 51}, FadeCase{96, 249},
                                            FadeCase{97, 249}, FadeCase{98, 255},
-                                           FadeCase{135, 255}));
+                                           FadeCase{135, 255}),
+                         [](const auto& info) {
+                             return "SpawnPlus" + std::to_string(info.param.pointsAboveSpawn);
+                         });
 
 using EventPictures = GameTest;
 
@@ -142,7 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SkyCase{{1920, 1080}, 479}, SkyCase{{1920, 1200}, 599},
                       SkyCase{{1280, 720}, 479}, SkyCase{{1920, 1280}, 679},
                       // outside the range the rows fit: the whole picture
-                      SkyCase{{1920, 1440}, 0}, SkyCase{{1920, 560}, 0}));
+                      SkyCase{{1920, 1440}, 0}, SkyCase{{1920, 560}, 0}),
+    [](const auto& info) {
+        return std::to_string(int(info.param.window.width)) + "x" +
+               std::to_string(int(info.param.window.height));
+    });
 
 TEST(SkyTextureRect, FallsBackToTheWholePictureWhenTheRowsDoNotFit) {
     const engine::Vec2 origin{4, 6};

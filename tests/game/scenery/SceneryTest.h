@@ -1,8 +1,17 @@
 #pragma once
+#include <ostream>
 #include <string>
 
 #include "GameTest.h"
 #include "Layers/MainGameScene.h"
+
+namespace engine {
+inline void PrintTo(const Vec2& v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Rect& r, std::ostream* out) {
+    *out << "origin (" << r.origin.x << ", " << r.origin.y << ") size " << r.size.width << " x "
+         << r.size.height;
+}
+}  // namespace engine
 
 namespace scenery_test {
 
