@@ -13,8 +13,16 @@ void Scheduler::schedule(Ref* target, const std::string& key, float interval,
     if (!target || !callback) {
         return;
     }
-    // Rescheduling replaces the timer; while timers run, the old one may be the caller.
-    unschedule(target, key);
+    // Scheduling again only changes the interval: the timer keeps its place and its time,
+    // and a callback that schedules itself again is not replaced while it runs.
+    for (std::vector<Timer>* list : {&timers_, &added_}) {
+        for (Timer& t : *list) {
+            if (t.alive && t.target == target && t.key == key) {
+                t.interval = interval;
+                return;
+            }
+        }
+    }
     (updating_ ? added_ : timers_).push_back({target, key, interval, 0.0f, std::move(callback), true});
 }
 
