@@ -63,7 +63,11 @@ TEST_P(OutOfRangeBestScore, LoadsAsZeroAndIsWrittenBack) {
     EXPECT_NE(readFile(storePath()).find(R"(key="bestscore" type="int" value="0")"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, OutOfRangeBestScore, ::testing::Values(1000, -1));
+std::string scoreName(const ::testing::TestParamInfo<int>& info) {
+    return info.param < 0 ? "minus" + std::to_string(-info.param) : std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OutOfRangeBestScore, ::testing::Values(1000, -1), scoreName);
 
 class InRangeBestScore : public GameTest, public ::testing::WithParamInterface<int> {};
 
@@ -75,7 +79,7 @@ TEST_P(InRangeBestScore, LoadsUnchangedWithoutWriting) {
     EXPECT_EQ(countTraceWith({"\"ev\":\"store\""}), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, InRangeBestScore, ::testing::Values(0, 999));
+INSTANTIATE_TEST_SUITE_P(Bounds, InRangeBestScore, ::testing::Values(0, 999), scoreName);
 
 TEST_F(DataMgrStartUp, EachEventLoadsExactlyItsOwnAchievement) {
     // A pattern no shifted or shared key could reproduce.

@@ -88,7 +88,7 @@ TEST_F(GameApplicationTest, ReturningDuringTheLogoOrTheStartLayerOpensNoMenu) {
     runner().step(1);
     EXPECT_EQ(findNode("LayerPauseMenu"), nullptr);
     EXPECT_FALSE(engine::Director::instance().isPaused());
-    EXPECT_EQ(countTraceWith({"\"ev\":\"host\"", "reportLeaderboardRank"}), 2u);
+    EXPECT_EQ(countTraceWith({"\"ev\":\"host\"", "reportLeaderboardRank"}), 4u) << "each handler reports";
 }
 
 TEST_F(GameApplicationTest, BackgroundTimeDoesNotCountForTheLogo) {

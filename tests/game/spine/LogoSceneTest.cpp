@@ -38,10 +38,6 @@ TEST_F(LogoSceneTest, LogoFramesLeaveTheCacheAfterTheSwitch) {
     EXPECT_FALSE(cache->isSheetLoaded("res/ui/logo/logo_aliases.plist"));
 }
 
-struct LogoLayoutCase {
-    engine::Size window;
-};
-
 class LogoLayoutTest : public GameTest, public ::testing::WithParamInterface<engine::Size> {};
 
 TEST_P(LogoLayoutTest, BackgroundCoversTheWindowAndPicturesFadeInOverOneSecond) {
@@ -80,6 +76,7 @@ TEST_P(LogoLayoutTest, BackgroundCoversTheWindowAndPicturesFadeInOverOneSecond) 
 
 INSTANTIATE_TEST_SUITE_P(Windows, LogoLayoutTest,
                          ::testing::Values(engine::Size{1920, 1080}, engine::Size{1280, 800},
-                                           engine::Size{1000, 1600}));
+                                           engine::Size{1000, 1600}),
+                         [](const auto& info) { return GameTest::windowName(info.param); });
 
 }  // namespace

@@ -89,7 +89,9 @@ TEST_F(MainGameSceneTest, BackKeyWhileTheGameIsOverOpensNothing) {
 }
 
 TEST_F(MainGameSceneTest, DrawingIsClippedToTheWindow) {
-    launch();
+    GameOptions options;
+    options.skipDrawing = false;
+    launch(options);
     runLogo();
     // Wherever the main layer is drawn, scissor on comes before its first quad and off
     // after its last: two custom commands around the layer's quads.

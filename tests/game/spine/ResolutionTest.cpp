@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ResolutionTest,
                          ::testing::Values(ResolutionCase{{1920, 1080}, 1.0f, 250.0f},
                                            ResolutionCase{{1280, 800}, 0.6666667f, 166.66667f},
                                            // The height plays no part.
-                                           ResolutionCase{{1280, 2000}, 0.6666667f, 166.66667f}));
+                                           ResolutionCase{{1280, 2000}, 0.6666667f, 166.66667f}),
+                         [](const auto& info) { return game_test::GameTest::windowName(info.param.window); });
 
 TEST(ResolutionMgr, ReadsTheWindowAnewOnEveryCall) {
     engine::Director::instance().setWinSize({1920, 1080});
@@ -85,6 +86,7 @@ TEST_P(CourtTest, GroundCoversTheWindowAndGoalSitsAtDesignHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, CourtTest,
                          ::testing::Values(CourtCase{{1920, 1080}, 9.6f, 5.4f, 555.0f},
-                                           CourtCase{{1280, 800}, 6.4f, 4.0f, 370.0f}));
+                                           CourtCase{{1280, 800}, 6.4f, 4.0f, 370.0f}),
+                         [](const auto& info) { return game_test::GameTest::windowName(info.param.window); });
 
 }  // namespace

@@ -64,9 +64,10 @@ void GameTest::launch(const GameOptions& options) {
     run.mute = true;
     run.seed = options.seed;
     run.tracePath = (tempDir_ / "trace.jsonl").string();
-    run.skipDrawing = true;
+    run.skipDrawing = options.skipDrawing;
     runner_ = std::make_unique<engine::HeadlessRunner>(run);
     runner_->launch();
+    runner_->step(1);
 }
 
 void GameTest::runLogo() {
@@ -133,6 +134,10 @@ engine::Node* GameTest::sceneChild(const std::string& name) {
 engine::Node* GameTest::findNode(const std::string& name) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     return scene ? findBelow(scene, name) : nullptr;
+}
+
+std::string GameTest::windowName(engine::Size window) {
+    return std::to_string(static_cast<int>(window.width)) + "x" + std::to_string(static_cast<int>(window.height));
 }
 
 std::string GameTest::readFile(const std::filesystem::path& path) const {

@@ -20,16 +20,23 @@ struct GameOptions {
     std::optional<std::string> storeEntries;
     std::string language = "en";
     std::optional<std::uint32_t> seed = 1;
+    // Most tests look at the scene and the trace only; drawing costs time.
+    bool skipDrawing = true;
 };
 
 // A whole game, headless, in a fresh temporary data folder. Singletons live for the
 // process, so a test launches one game at most (ctest runs every case in its own process).
 class GameTest : public ::testing::Test {
+public:
+    // "1920x1080": a test-name suffix for a window size.
+    static std::string windowName(engine::Size window);
+
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Writes the store (when asked), builds the runner and launches the game: the logo runs.
+    // Writes the store (when asked), builds the runner, launches the game and runs its first
+    // frame, in which the logo scene becomes the running scene.
     void launch(const GameOptions& options = {});
     // Runs the 4 s logo until the game scene with its start layer is up.
     void runLogo();
