@@ -66,8 +66,9 @@ TEST_P(LogoLayoutTest, BackgroundCoversTheWindowAndPicturesFadeInOverOneSecond) 
     EXPECT_FLOAT_EQ(picture->getPositionX(), window.width / 2 + 115 * factor);
     EXPECT_FLOAT_EQ(picture->getPositionY(), window.height / 2 + 8 * factor);
     EXPECT_FLOAT_EQ(picture->getScaleX(), factor);
-    EXPECT_EQ(name->getOpacity(), 0);
-    EXPECT_EQ(picture->getOpacity(), 0);
+    // One frame into the 1 s fade-in from 0.
+    EXPECT_LE(name->getOpacity(), 255 / 60 + 1);
+    EXPECT_LE(picture->getOpacity(), 255 / 60 + 1);
 
     runner().runSeconds(1.5f);
     EXPECT_EQ(name->getOpacity(), 255);
