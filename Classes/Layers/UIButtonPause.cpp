@@ -49,6 +49,10 @@ bool UIButtonPause::init() {
         return false;
     }
     setName("UIButtonPause");
+    // A bare layer handed out before this one existed is in no scene and held by nobody.
+    if (m_pInstance && m_pInstance != this) {
+        static_cast<engine::Ref*>(m_pInstance)->release();
+    }
     m_pInstance = this;
     currADNum = 0;
     createButtonPauseSprite();
