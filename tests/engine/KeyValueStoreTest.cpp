@@ -1,0 +1,147 @@
+#include <fstream>
+#include <iterator>
+
+#include "EngineTest.h"
+
+namespace engine_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeyValueStoreTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dataDir_ = assetRoot_ / "data";
+        store().clearForTests();
+    }
+    void TearDown() override {
+        store().clearForTests();
+        EngineTest::TearDown();
+    }
+    engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
+    fs::path storeFile() const { return dataDir_ / "store.xml"; }
+    void writeStoreFile(const std::string& contents) const {
+        fs::create_directories(dataDir_);
+        std::ofstream(storeFile()) << contents;
+    }
+    std::string readStoreFile() const {
+        std::ifstream in(storeFile());
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::vector<fs::path> filesSetAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dataDir_)) {
+            if (entry.path().filename().string().starts_with("store.xml.damaged-")) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+    fs::path dataDir_;
+};
+
+TEST_F(KeyValueStoreTest, MissingKeysGiveTheDefaults) {
+    store().open(dataDir_.string());
+    EXPECT_EQ(store().getIntegerForKey("bestscore", 7), 7);
+    EXPECT_TRUE(store().getBoolForKey("b_SFX", true));
+    EXPECT_FALSE(fs::exists(storeFile())) << "opening writes nothing";
+    EXPECT_TRUE(fs::is_directory(dataDir_));
+}
+
+TEST_F(KeyValueStoreTest, FlushWritesTheDocumentedFormatAndReadsItBack) {
+    store().open(dataDir_.string());
+    store().setIntegerForKey("bestscore", 15);
+    store().setBoolForKey("b_SFX", false);
+    ASSERT_TRUE(store().flush());
+    EXPECT_EQ(readStoreFile(),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<store>\n"
+              "  <entry key=\"b_SFX\" type=\"bool\" value=\"false\"/>\n"
+              "  <entry key=\"bestscore\" type=\"int\" value=\"15\"/>\n"
+              "</store>\n");
+    EXPECT_FALSE(fs::exists(dataDir_ / "store.xml.tmp"));
+    store().clearForTests();
+    store().open(dataDir_.string());
+    EXPECT_EQ(store().getIntegerForKey("bestscore", 0), 15);
+    EXPECT_FALSE(store().getBoolForKey("b_SFX", true));
+    EXPECT_EQ(store().getFilePath(), storeFile().string());
+}
+
+struct StoredValueCase {
+    const char* name;
+    const char* entries;
+    int expectedScore;
+};
+
+class StoredValue : public KeyValueStoreTest, public ::testing::WithParamInterface<StoredValueCase> {};
+
+TEST_P(StoredValue, ReadsTypedValues) {
+    writeStoreFile(std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<store>") + GetParam().entries + "</store>");
+    store().open(dataDir_.string());
+    EXPECT_EQ(store().getIntegerForKey("bestscore", -1), GetParam().expectedScore);
+    EXPECT_TRUE(filesSetAside().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredValue,
+    ::testing::Values(StoredValueCase{"int", "<entry key=\"bestscore\" type=\"int\" value=\"42\"/>", 42},
+                      StoredValueCase{"negative", "<entry key=\"bestscore\" type=\"int\" value=\"-3\"/>", -3},
+                      StoredValueCase{"other_type_gives_default", "<entry key=\"bestscore\" type=\"bool\" value=\"true\"/>", -1},
+                      StoredValueCase{"empty_store", "", -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DamagedCase {
+    const char* name;
+    const char* contents;
+};
+
+class DamagedStore : public KeyValueStoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedStore, IsSetAsideAndTheStoreStartsFromDefaults) {
+    writeStoreFile(GetParam().contents);
+    store().open(dataDir_.string());
+    EXPECT_EQ(store().getIntegerForKey("bestscore", 0), 0);
+    EXPECT_FALSE(fs::exists(storeFile()));
+    const std::vector<fs::path> aside = filesSetAside();
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream in(aside[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), GetParam().contents)
+        << "the damaged file is kept as it was";
+    ASSERT_EQ(logLines_.size(), 1u);
+    EXPECT_NE(logLines_[0].find(storeFile().string()), std::string::npos) << logLines_[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStore,
+    ::testing::Values(DamagedCase{"truncated", "<?xml version=\"1.0\"?><store><entry key=\"bestscore\" ty"},
+                      DamagedCase{"not_xml", "\x01\x02garbage"},
+                      DamagedCase{"wrong_root", "<settings/>"},
+                      DamagedCase{"bad_number", "<store><entry key=\"bestscore\" type=\"int\" value=\"1x\"/></store>"},
+                      DamagedCase{"unknown_type", "<store><entry key=\"bestscore\" type=\"float\" value=\"1\"/></store>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A plain file where the folder was: no one, not even root, can write below it.
+TEST_F(KeyValueStoreTest, UnwritableFolderFailsTheFlushAndKeepsTheValues) {
+    store().open(dataDir_.string());
+    fs::remove_all(dataDir_);
+    std::ofstream(dataDir_) << "in the way";
+    store().setIntegerForKey("bestscore", 9);
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(store().getIntegerForKey("bestscore", 0), 9);
+    ASSERT_EQ(logLines_.size(), 1u);
+    EXPECT_NE(logLines_[0].find(storeFile().string()), std::string::npos) << logLines_[0];
+}
+
+TEST_F(KeyValueStoreTest, ObserverSeesEveryWriteAndFlush) {
+    store().open(dataDir_.string());
+    std::vector<std::string> seen;
+    store().setObserver([&](const std::string& key, const std::string& value) { seen.push_back(key + "=" + value); },
+                        [&] { seen.emplace_back("flush"); });
+    store().setBoolForKey("b_BgSound", true);
+    store().setIntegerForKey("bestscore", 3);
+    store().flush();
+    EXPECT_EQ(seen, (std::vector<std::string>{"b_BgSound=true", "bestscore=3", "flush"}));
+}
+
+}  // namespace
+}  // namespace engine_test
