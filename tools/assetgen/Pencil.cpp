@@ -50,9 +50,11 @@ void Pencil::strokePass(const std::vector<Vec>& points, const Stroke& stroke, bo
     std::vector<Vec> pts = resample(points, closed);
     if (pts.size() < 2) return;
     double phase = rng_.range(0, 6.283);
-    double amplitude = stroke.wobble * rng_.range(0.3, 1.0) * (pass == 0 ? 0.6 : 1.0);
+    // The first pass follows the line closely; the lighter ones stray a little, as
+    // a hand going over a line again never lands exactly on it.
+    double amplitude = stroke.wobble * (pass == 0 ? rng_.range(0.2, 0.6) : rng_.range(0.8, 1.8));
     double frequency = rng_.range(0.02, 0.05);
-    double drift = stroke.wobble * rng_.jitter(0.5);
+    double drift = stroke.wobble * rng_.jitter(pass == 0 ? 0.3 : 1.0);
     // A sketched line overshoots a little where it starts and ends.
     Vec startDir = normalized(pts[0] - pts[1]);
     Vec endDir = normalized(pts.back() - pts[pts.size() - 2]);
@@ -73,10 +75,16 @@ void Pencil::strokePass(const std::vector<Vec>& points, const Stroke& stroke, bo
         else
             cairo_line_to(cr_, p.x, p.y);
     }
-    double alpha = stroke.darkness * (pass == 0 ? rng_.range(0.75, 0.9) : rng_.range(0.3, 0.5));
+    double alpha = stroke.darkness * (pass == 0 ? rng_.range(0.78, 0.92) : rng_.range(0.22, 0.4));
     setColour(cr_, stroke.ink.withAlpha(std::min(1.0, alpha * stroke.ink.a)));
-    cairo_set_line_width(cr_, stroke.width * (pass == 0 ? 1.0 : rng_.range(0.55, 0.85)));
+    cairo_set_line_width(cr_, stroke.width * (pass == 0 ? 1.0 : rng_.range(0.45, 0.75)));
+    if (pass > 0) {
+        // Graphite skips on the paper's grain: the lighter passes break up.
+        double dashes[2] = {rng_.range(8, 26) * stroke.width / 2, rng_.range(1.5, 4) * stroke.width / 2};
+        cairo_set_dash(cr_, dashes, 2, rng_.range(0, 10));
+    }
     cairo_stroke(cr_);
+    cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
 void Pencil::polyline(const std::vector<Vec>& points, const Stroke& stroke, bool closed) {

@@ -16,7 +16,7 @@ struct Stroke {
     double width = 2.4;
     double darkness = 0.9;
     Colour ink = palette::graphite;
-    int passes = 2;
+    int passes = 3;
     double wobble = 1.0;
 };
 

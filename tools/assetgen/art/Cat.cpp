@@ -71,7 +71,7 @@ void drawCat(Pencil& p, const CatPose& c) {
     double lift = c.walking ? 4 : 0;
     // Tail: a curve from the rump, up and round.
     Vec root = hind + Vec{14, 6};
-    Vec tip = root + Vec{lerp(34, 22, sit) + c.tail * 6, lerp(30, -12, sit)};
+    Vec tip = root + Vec{lerp(22, 20, sit) + c.tail * 4, lerp(28, -12, sit)};
     p.polyline({root, root + Vec{12, 10}, tip}, {.width = 9, .ink = kFurDark});
     p.polyline({root, root + Vec{12, 10}, tip}, {.width = 5, .ink = kFur, .passes = 1});
     // Far legs, body, near legs.

@@ -21,9 +21,9 @@ Build childBuild() {
     b.foreArm = 32;
     b.thigh = 44;
     b.shin = 42;
-    b.chest = 15;
-    b.leg = 8;
-    b.limb = 6;
+    b.chest = 17;
+    b.leg = 9.5;
+    b.limb = 7;
     b.shirt = palette::gaugeYellow;
     b.shorts = Colour{0.3, 0.55, 0.4};
     b.cap = true;
@@ -69,8 +69,9 @@ std::vector<Pose> cheerPoses() {
             p.foot[0] = {-8, hop * 20};
             p.foot[1] = {8, hop * 22};
             double wave = std::sin(i * 1.3) * 12;
-            p.hand[0] = {-14 + wave, 178};
-            p.hand[1] = {14 + wave, 176};
+            // Both arms flung up in a V, beyond reach so they stretch fully.
+            p.hand[0] = {-30 + wave, 206};
+            p.hand[1] = {40 + wave, 200};
             p.mouth = 2;
         } else if (i == 1 || i == 16) {
             p.hand[0] = {-16, 120};

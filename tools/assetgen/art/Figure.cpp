@@ -98,13 +98,15 @@ void drawArm(Pencil& p, const Mapper& m, const Build& b, const Skeleton& s, int 
 void drawTrunk(Pencil& p, const Mapper& m, const Build& b, const Skeleton& s) {
     Vec up = normalized(s.neck - s.hip);
     Vec side = perpendicular(up) * -1.0;  // forward
+    // Broad at the shoulders, narrower at the waist, with a rounded back.
     std::vector<Vec> shirt = {
-        s.hip - side * (b.chest * 0.95) - up * 6, s.hip + side * (b.chest * 0.9) - up * 6,
-        s.shoulder + side * b.chest + up * 4,     s.neck + side * (b.chest * 0.5),
-        s.neck - side * (b.chest * 0.6),          s.shoulder - side * (b.chest * 1.05),
+        s.hip - side * (b.chest * 0.85) - up * 6, s.hip + side * (b.chest * 0.8) - up * 6,
+        lerp(s.hip, s.shoulder, 0.6) + side * (b.chest * 0.95), s.shoulder + side * (b.chest * 1.0) + up * 4,
+        s.neck + side * (b.chest * 0.45) + up * 2, s.neck - side * (b.chest * 0.55) + up * 2,
+        s.shoulder - side * (b.chest * 1.1) + up * 2, lerp(s.hip, s.shoulder, 0.55) - side * (b.chest * 1.05),
     };
     p.shape(m(shirt), b.shirt, {.width = 2.4});
-    p.hatch(m(shirt), {.angle = 70, .spacing = 9, .darkness = 0.18});
+    p.hatch(m(shirt), {.angle = 70, .spacing = 7, .darkness = 0.26});
     if (b.number > 0) {
         Vec centre = m(lerp(s.hip, s.neck, 0.55) + side * 2.0);
         p.text(std::to_string(b.number), centre, b.chest * 1.2, palette::white.withAlpha(0.9));

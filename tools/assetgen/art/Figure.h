@@ -7,16 +7,16 @@ namespace assetgen {
 
 // Proportions and clothes of one person; every length in design pixels.
 struct Build {
-    double headRadius = 26;
+    double headRadius = 28;
     double neck = 10;
     double torso = 104;  // hip to the base of the neck
     double upperArm = 64;
     double foreArm = 62;
     double thigh = 84;
     double shin = 84;
-    double chest = 22;  // half the thickness of the trunk seen from the side
-    double limb = 9;    // half the thickness of an arm
-    double leg = 12;    // half the thickness of a thigh
+    double chest = 27;  // half the thickness of the trunk seen from the side
+    double limb = 10.5;    // half the thickness of an arm
+    double leg = 14;    // half the thickness of a thigh
     Colour shirt = palette::jerseyRed;
     Colour shorts = palette::shortsDark;
     Colour hair = palette::hairDark;

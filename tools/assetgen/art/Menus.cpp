@@ -79,7 +79,7 @@ Sheet pauseSheet() {
                                                           {"fnt_achievement", "Achievement"},
                                                           {"fnt_music", "Music"}, {"fnt_sfx", "Sound FX"},
                                                           {"fnt_reset", "Reset"}};
-    for (auto [stem, text] : labels) s.frames.push_back(label(frameName(stem), text, 58));
+    for (auto [stem, text] : labels) s.frames.push_back(label(frameName(stem), text, 54));
     return s;
 }
 

@@ -19,9 +19,9 @@ Build passerBuild() {
     b.foreArm = 56;
     b.thigh = 76;
     b.shin = 76;
-    b.chest = 21;
-    b.leg = 11;
-    b.limb = 8.5;
+    b.chest = 24;
+    b.leg = 13;
+    b.limb = 9.5;
     b.shirt = palette::jerseyBlue;
     b.shorts = Colour{0.35, 0.33, 0.3};
     b.longShorts = false;
