@@ -136,6 +136,9 @@ void HeadlessRunner::step(int frames) {
         if (director.isAnimating()) {
             director.consumeClockReset();
             director.mainLoop(static_cast<float>(director.getAnimationInterval()));
+            if (!s.options.skipDrawing) {
+                s.device.present();  // also ends SDL's batch of the frame's drawing
+            }
         }
         s.trace.setFrame(++s.frame);
     }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "QuadTiling.h"
+
 namespace engine {
 
 namespace {
@@ -36,9 +38,9 @@ SDL_Surface* emptyTextSurface() {
 SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SdlGraphicsDevice::~SdlGraphicsDevice() {
-    for (SDL_Texture* texture : textures_) {
-        if (texture) {
-            SDL_DestroyTexture(texture);
+    for (const Slot& slot : textures_) {
+        if (slot.texture) {
+            SDL_DestroyTexture(slot.texture);
         }
     }
 }
@@ -92,64 +94,58 @@ unsigned SdlGraphicsDevice::adoptSurface(SDL_Surface* surface, std::string& erro
         return 0;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    auto freeSlot = std::find(textures_.begin(), textures_.end(), nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const Slot slot{texture, {float(width), float(height)}};
+    auto freeSlot = std::find_if(textures_.begin(), textures_.end(), [](const Slot& s) { return !s.texture; });
     if (freeSlot == textures_.end()) {
-        textures_.push_back(texture);
+        textures_.push_back(slot);
         return static_cast<unsigned>(textures_.size());
     }
-    *freeSlot = texture;
+    *freeSlot = slot;
     return static_cast<unsigned>(freeSlot - textures_.begin()) + 1;
 }
 
 void SdlGraphicsDevice::destroyTexture(unsigned handle) {
-    if (SDL_Texture* texture = textureOf(handle)) {
-        SDL_DestroyTexture(texture);
-        textures_[handle - 1] = nullptr;
+    if (const Slot* slot = slotOf(handle)) {
+        SDL_DestroyTexture(slot->texture);
+        textures_[handle - 1] = Slot{};
     }
 }
 
-SDL_Texture* SdlGraphicsDevice::textureOf(unsigned handle) const {
-    if (handle == 0 || handle > textures_.size()) {
+const SdlGraphicsDevice::Slot* SdlGraphicsDevice::slotOf(unsigned handle) const {
+    if (handle == 0 || handle > textures_.size() || !textures_[handle - 1].texture) {
         return nullptr;
     }
-    return textures_[handle - 1];
+    return &textures_[handle - 1];
 }
 
 std::size_t SdlGraphicsDevice::liveTextureCount() const {
     return static_cast<std::size_t>(
-        std::count_if(textures_.begin(), textures_.end(), [](SDL_Texture* t) { return t != nullptr; }));
+        std::count_if(textures_.begin(), textures_.end(), [](const Slot& s) { return s.texture != nullptr; }));
 }
 
-int SdlGraphicsDevice::outputHeight() const {
+Size SdlGraphicsDevice::outputSize() const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    return height;
+    return {float(width), float(height)};
 }
 
 void SdlGraphicsDevice::render(const Renderer& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
     SDL_RenderClear(renderer_);
-    convertVertices(list.vertices());
+    const Size frame = outputSize();
     for (const DrawCommand& command : list.commands()) {
         if (command.kind == DrawCommand::Kind::Custom) {
             if (command.custom && command.custom->func) {
                 command.custom->func();
             }
         } else {
-            drawQuads(command);
+            drawQuads(command, list.vertices(), frame);
         }
-    }
-}
-
-// The engine counts y up from the bottom of the window, SDL down from the top.
-void SdlGraphicsDevice::convertVertices(const std::vector<Vertex>& vertices) {
-    const float height = static_cast<float>(outputHeight());
-    vertices_.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
-        vertices_[i] = SDL_Vertex{{v.x, height - v.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
     }
 }
 
@@ -167,14 +163,24 @@ void SdlGraphicsDevice::ensureQuadIndices(std::size_t quadCount) {
     }
 }
 
-void SdlGraphicsDevice::drawQuads(const DrawCommand& command) {
-    if (command.quadCount == 0 || command.firstVertex + command.quadCount * 4 > vertices_.size()) {
+// The engine counts y up from the bottom of the window, SDL down from the top.
+void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size frame) {
+    if (command.quadCount == 0 || command.firstVertex + command.quadCount * 4 > vertices.size()) {
         return;
     }
-    ensureQuadIndices(command.quadCount);
-    SDL_RenderGeometry(renderer_, textureOf(command.texture), &vertices_[command.firstVertex],
-                       static_cast<int>(command.quadCount * 4), quadIndices_.data(),
-                       static_cast<int>(command.quadCount * kIndicesPerQuad));
+    const Slot* slot = slotOf(command.texture);
+    const QuadTarget target{frame, slot ? slot->size : Size{}};
+    vertices_.clear();
+    for (std::size_t quad = 0; quad < command.quadCount; ++quad) {
+        appendQuadTiles(&vertices[command.firstVertex + quad * 4], target, vertices_);
+    }
+    const std::size_t quads = vertices_.size() / 4;
+    if (quads == 0) {
+        return;
+    }
+    ensureQuadIndices(quads);
+    SDL_RenderGeometry(renderer_, slot ? slot->texture : nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       quadIndices_.data(), static_cast<int>(quads * kIndicesPerQuad));
 }
 
 void SdlGraphicsDevice::setClipRect(bool enabled, Rect windowPixels) {
@@ -184,9 +190,9 @@ void SdlGraphicsDevice::setClipRect(bool enabled, Rect windowPixels) {
     }
     const float left = std::floor(windowPixels.origin.x);
     const float right = std::ceil(windowPixels.origin.x + windowPixels.size.width);
-    const float top = std::floor(static_cast<float>(outputHeight()) -
+    const float top = std::floor(outputSize().height -
                                  (windowPixels.origin.y + windowPixels.size.height));
-    const float bottom = std::ceil(static_cast<float>(outputHeight()) - windowPixels.origin.y);
+    const float bottom = std::ceil(outputSize().height - windowPixels.origin.y);
     const SDL_Rect clip{static_cast<int>(left), static_cast<int>(top),
                         static_cast<int>(right - left), static_cast<int>(bottom - top)};
     SDL_RenderSetClipRect(renderer_, &clip);

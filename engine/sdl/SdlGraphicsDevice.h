@@ -5,6 +5,7 @@
 #include <SDL_render.h>
 
 #include "FontCache.h"
+#include "Math.h"
 #include "Renderer.h"
 
 namespace engine {
@@ -33,15 +34,18 @@ public:
 
 private:
     unsigned adoptSurface(SDL_Surface* surface, std::string& error);
-    SDL_Texture* textureOf(unsigned handle) const;
-    int outputHeight() const;
-    void convertVertices(const std::vector<Vertex>& vertices);
+    struct Slot {
+        SDL_Texture* texture = nullptr;  // null marks a free slot
+        Size size;
+    };
+    const Slot* slotOf(unsigned handle) const;
+    Size outputSize() const;
     void ensureQuadIndices(std::size_t quadCount);
-    void drawQuads(const DrawCommand& command);
+    void drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size frame);
 
     SDL_Renderer* renderer_;
     FontCache fonts_;
-    std::vector<SDL_Texture*> textures_;  // handle - 1 -> texture; null marks a free slot
+    std::vector<Slot> textures_;  // handle - 1 -> texture
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> quadIndices_;
 };
