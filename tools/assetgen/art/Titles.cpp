@@ -15,19 +15,19 @@ void drawMakerName(Pencil& p) {
 
 // The maker's picture: a pencil that has just drawn a ball.
 void drawMakerPicture(Pencil& p) {
-    drawBall(p, {40, 44}, 26, 20);
-    Vec tip{70, 30};
+    drawBall(p, {38, 46}, 26, 20);
+    Vec tip{64, 26};
     Vec dir = polar(1, 50);
     Vec side = perpendicular(dir);
     Vec woodEnd = tip + dir * 16;
-    Vec end = tip + dir * 78;
+    Vec end = tip + dir * 50;
     p.shape({tip, woodEnd + side * 7, woodEnd - side * 7}, Colour{0.95, 0.82, 0.62}, {.width = 2});
     p.shape({woodEnd + side * 7, end + side * 7, end - side * 7, woodEnd - side * 7}, palette::gaugeYellow,
             {.width = 2.4});
     p.shape({end + side * 7, end + dir * 10 + side * 7, end + dir * 10 - side * 7, end - side * 7},
             Colour{0.95, 0.6, 0.65}, {.width = 2});
     p.fillEllipse(tip + dir * 3, 2.5, 2.5, palette::graphite);
-    p.curve({24, 12}, {40, 6}, {56, 10}, {68, 26}, {.width = 2, .darkness = 0.6});
+    p.curve({20, 12}, {36, 6}, {50, 9}, {62, 22}, {.width = 2, .darkness = 0.6});
 }
 
 Picture title(const std::string& name, const std::string& text, double size) {
