@@ -15,6 +15,13 @@ Listener* createListener() {
     return listener;
 }
 
+// The listener of a registered entry, if it is of this kind. A removed entry's listener
+// may already be freed, so it is not looked at.
+template <class Listener, class Entry>
+Listener* liveListener(const Entry& entry) {
+    return entry.alive ? dynamic_cast<Listener*>(entry.listener) : nullptr;
+}
+
 // Counts the dispatches under way, for as long as one lasts.
 class DispatchGuard {
 public:
@@ -125,8 +132,8 @@ void EventDispatcher::dispatchTouchBegan(Vec2 location) {
     {
         DispatchGuard guard(dispatching_);
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            auto* listener = dynamic_cast<EventListenerTouchOneByOne*>(entries_[i].listener);
-            if (!entries_[i].alive || !listener || !listener->isEnabled() || !listener->onTouchBegan) {
+            auto* listener = liveListener<EventListenerTouchOneByOne>(entries_[i]);
+            if (!listener || !listener->isEnabled() || !listener->onTouchBegan) {
                 continue;
             }
             listener->retain();
@@ -180,8 +187,8 @@ void EventDispatcher::dispatchKeyReleased(KeyCode key) {
     {
         DispatchGuard guard(dispatching_);
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            auto* listener = dynamic_cast<EventListenerKeyboard*>(entries_[i].listener);
-            if (!entries_[i].alive || !listener || !listener->isEnabled() || !listener->onKeyReleased) {
+            auto* listener = liveListener<EventListenerKeyboard>(entries_[i]);
+            if (!listener || !listener->isEnabled() || !listener->onKeyReleased) {
                 continue;
             }
             listener->retain();

@@ -87,6 +87,7 @@ TEST_F(EventDispatcherTest, ListenerRemovedDuringDispatchIsNeverCalledAgain) {
         dispatcher().removeEventListener(second);
         return true;
     };
+    runFrames(1);  // the dispatcher holds the only references, so removal frees them
     tap();
     tap();
     EXPECT_EQ(journal_, "a+ a~ a- a+ a~ a- ");
@@ -174,6 +175,23 @@ TEST_F(EventDispatcherTest, LayerRemovedInItsOwnTouchHandlerLivesUntilTheHandler
     EXPECT_TRUE(aliveAfterRemoval);
     EXPECT_EQ(engine::Node::liveCount(), before) << "freed once the handler returned";
     EXPECT_EQ(dispatcher().listenerCount(), 0u);
+}
+
+TEST_F(EventDispatcherTest, KeyListenerRemovedDuringDispatchIsNotCalled) {
+    std::string heard;
+    auto* second = engine::EventListenerKeyboard::create();
+    second->onKeyReleased = [&](engine::KeyCode) { heard += "b"; };
+    auto* first = engine::EventListenerKeyboard::create();
+    first->onKeyReleased = [&](engine::KeyCode) {
+        heard += "a";
+        dispatcher().removeEventListener(second);
+    };
+    dispatcher().addEventListenerWithFixedPriority(first, 0);
+    dispatcher().addEventListenerWithFixedPriority(second, 1);
+    runFrames(1);
+    dispatcher().dispatchKeyReleased(engine::KeyCode::Back);
+    dispatcher().dispatchKeyReleased(engine::KeyCode::Back);
+    EXPECT_EQ(heard, "aa");
 }
 
 class KeyLayer : public engine::Layer {
