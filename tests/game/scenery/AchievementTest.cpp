@@ -49,6 +49,7 @@ protected:
     void startWithHost(RecordingHost& host, const GameOptions& options) {
         launch(options);
         runner().setHost(&host);
+        runner().setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });
         runLogo();
         tapStartAndWaitForPlay();
     }
@@ -85,6 +86,7 @@ TEST_F(Achievements, AnAcceptedReportIsStoredAndNeverSentAgain) {
     options.storeEntries = bestScoreEntry(15);
     startWithHost(host, options);
     ASSERT_EQ(reportedEvents(host), (std::vector<int>{1}));
+    EXPECT_EQ(countTraceWith({"\"call\":\"reportAchievement\"", "\"event\":1", "\"result\":true"}), 1u);
     EXPECT_TRUE(DataMgr::getInstance()->getAchievementsByEventNumberFromDataManager(1));
     EXPECT_NE(storeFile().find(R"(key="b_ach_courtLine" type="bool" value="true")"),
               std::string::npos);
@@ -103,6 +105,7 @@ TEST_F(Achievements, ARefusedReportLeavesTheFlagFalseAndIsTriedAgainAtTheThresho
     options.storeEntries = bestScoreEntry(15);
     startWithHost(host, options);
     ASSERT_EQ(reportedEvents(host), (std::vector<int>{1}));
+    EXPECT_EQ(countTraceWith({"\"call\":\"reportAchievement\"", "\"event\":1", "\"result\":false"}), 1u);
     EXPECT_FALSE(DataMgr::getInstance()->getAchievementsByEventNumberFromDataManager(1));
     EXPECT_EQ(storeFile().find("b_ach_courtLine"), std::string::npos);
 
