@@ -193,7 +193,11 @@ void EventDispatcher::dispatchKeyReleased(KeyCode key) {
             }
             listener->retain();
             listener->onKeyReleased(key);
+            const bool swallowed = listener->isSwallowKeys();
             listener->release();
+            if (swallowed) {
+                break;
+            }
         }
     }
     purge();

@@ -49,6 +49,12 @@ class EventListenerKeyboard : public EventListener {
 public:
     static EventListenerKeyboard* create();
     std::function<void(KeyCode)> onKeyReleased;
+    // A swallowing listener keeps a key from the listeners after it (a modal overlay).
+    void setSwallowKeys(bool swallow) { swallowKeys_ = swallow; }
+    bool isSwallowKeys() const { return swallowKeys_; }
+
+private:
+    bool swallowKeys_ = false;
 };
 
 // Touch listeners are offered a touch in order of fixed priority (lower first), then of

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <pugixml.hpp>
 
+#include "DurableFile.h"
 #include "Log.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
+}  // namespace
+
 // Writes `data` to `path` so that after a crash the file holds either the old or the
 // new contents: temporary file in the same folder, fsync, rename, fsync of the folder.
 bool writeDurably(const std::string& directory, const std::string& path, const std::string& data,
@@ -95,8 +98,6 @@ bool writeDurably(const std::string& directory, const std::string& path, const s
     }
     return true;
 }
-
-}  // namespace
 
 KeyValueStore& KeyValueStore::instance() {
     static KeyValueStore* store = new KeyValueStore();
