@@ -9,7 +9,7 @@ inline std::string frameName(std::string_view stem) { return std::string(stem) +
 
 // "stem_NN@1920.png" with a two-digit frame number from 01.
 inline std::string numberedFrame(std::string_view stem, int number) {
-    char digits[8];
+    char digits[16];
     std::snprintf(digits, sizeof digits, "_%02d", number);
     return std::string(stem) + digits + "@1920.png";
 }
