@@ -61,13 +61,19 @@ void drawGaugeArea(Pencil& p) {
             palette::targetGreen, {.width = 1.6});
 }
 
+// The LED digits of "000/000" at size 60 are 344 pixels wide and start 20 pixels in from
+// the board's left edge; the board stops short of the first life icon at design x 420.
+constexpr int kBoardWidth = 380;
+constexpr int kBoardHeight = 110;
+
 void drawScoreBoard(Pencil& p) {
-    p.fill(roundedRectPoints(6, 0, 364, 104, 16), palette::graphite.withAlpha(0.18));
-    auto board = roundedRectPoints(0, 6, 364, 104, 16);
+    const double w = kBoardWidth - 6;
+    p.fill(roundedRectPoints(6, 0, w, 104, 16), palette::graphite.withAlpha(0.18));
+    auto board = roundedRectPoints(0, 6, w, 104, 16);
     p.shape(board, palette::white, {.width = 3.4});
-    p.polyline(roundedRectPoints(8, 14, 348, 88, 11), {.width = 1.6, .darkness = 0.5}, true);
+    p.polyline(roundedRectPoints(8, 14, w - 16, 88, 11), {.width = 1.6, .darkness = 0.5}, true);
     p.hatch(board, {.angle = 15, .spacing = 14, .darkness = 0.08});
-    for (Vec screw : {Vec{20, 96}, Vec{344, 96}, Vec{20, 20}, Vec{344, 20}})
+    for (Vec screw : {Vec{20, 96}, Vec{w - 20, 96}, Vec{20, 20}, Vec{w - 20, 20}})
         p.blob(screw, 3.5, 3.5, palette::steelGrey, {.width = 1.2});
 }
 
@@ -82,7 +88,8 @@ std::vector<Picture> hudPictures() {
         {"res/ui/gauge/gauge_area_01@1920.png", kAreaWidth, kAreaHeight, centred(kAreaWidth, kAreaHeight),
          drawGaugeArea},
         {"res/ui/gauge/gauge_01@1920.png", kFillWidth, kFillHeight, centred(kFillWidth, kFillHeight), drawGaugeFill},
-        {"res/ui/scoreboard/scoreboard_03@1920.png", 370, 110, centred(370, 110), drawScoreBoard},
+        {"res/ui/scoreboard/scoreboard_03@1920.png", kBoardWidth, kBoardHeight, centred(kBoardWidth, kBoardHeight),
+         drawScoreBoard},
         {"res/ui/life/life_01@1920.png", 76, 76, centred(76, 76), drawLifeIcon},
     };
 }
