@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "Host.h"
+#include "Leaderboard.h"
+#include "DesktopHostUnlocks.h"
+
+namespace desktop {
+
+struct DesktopHostSettings {
+    std::string dataDir;              // the game's data folder; the host's files go beside store.xml
+    bool refuseAchievements = false;  // --host-refuse-achievements: every report is refused
+    std::function<void()> quit;       // ends the main loop (finishGame)
+    std::function<std::string()> today = todayLocalDate;
+};
+
+// The platform services on the desktop, for the window and the headless runs: a local
+// leaderboard and local achievements with panels over the game, a note for each unlock,
+// no advertisements, and leaving ends the main loop.
+class DesktopHost : public engine::Host {
+public:
+    explicit DesktopHost(DesktopHostSettings settings);
+
+    void reportLeaderboardRank() override;
+    void showLeaderboardRank() override;
+    bool reportAchievement() override;
+    void showAchievement() override;
+    void preLoadADInterstitial() override;
+    void displayADInterstitial() override;
+    void finishGame() override;
+
+    const Leaderboard& leaderboard() const { return leaderboard_; }
+    const DesktopHostUnlocks& unlocks() const { return unlocks_; }
+
+private:
+    DesktopHostSettings settings_;
+    Leaderboard leaderboard_;
+    DesktopHostUnlocks unlocks_;
+};
+
+}  // namespace desktop

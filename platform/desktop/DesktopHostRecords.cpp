@@ -1,0 +1,134 @@
+#include "DesktopHostRecords.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+
+#include "DurableFile.h"
+#include "Log.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kEntry = "entry";
+constexpr const char* kDate = "date";
+
+bool parseInteger(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+// "YYYY-MM-DD" with a plausible month and day; the calendar is not checked further.
+bool isDate(const std::string& text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return false;
+    }
+    int year = 0, month = 0, day = 0;
+    return parseInteger(text.substr(0, 4), year) && parseInteger(text.substr(5, 2), month) &&
+           parseInteger(text.substr(8, 2), day) && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+}  // namespace
+
+std::string todayLocalDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+DatedRecordFile::DatedRecordFile(const std::string& directory, const Format& format)
+    : directory_(directory), path_((std::filesystem::path(directory) / format.fileName).string()), format_(format) {}
+
+std::vector<DatedRecord> DatedRecordFile::load() const {
+    std::vector<DatedRecord> records;
+    std::error_code code;
+    if (!std::filesystem::exists(path_, code)) {
+        return records;
+    }
+    std::ifstream in(path_, std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string reason;
+    if (!in.is_open() || in.bad()) {
+        reason = in.is_open() ? "read error" : std::strerror(errno);
+    } else if (parse(contents, records, reason)) {
+        return records;
+    }
+    records.clear();
+    setAside(reason);
+    return records;
+}
+
+bool DatedRecordFile::parse(const std::string& contents, std::vector<DatedRecord>& records,
+                            std::string& reason) const {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(contents.data(), contents.size());
+    if (!parsed) {
+        reason = std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
+        return false;
+    }
+    const pugi::xml_node root = document.child(format_.root);
+    if (!root) {
+        reason = std::string("no <") + format_.root + "> element";
+        return false;
+    }
+    for (const pugi::xml_node& entry : root.children(kEntry)) {
+        const std::string valueText = entry.attribute(format_.valueName).value();
+        DatedRecord record{0, entry.attribute(kDate).value()};
+        if (!parseInteger(valueText, record.value) || record.value < format_.minValue ||
+            record.value > format_.maxValue || !isDate(record.date)) {
+            reason = "bad entry (" + std::string(format_.valueName) + " \"" + valueText + "\", date \"" +
+                     record.date + "\")";
+            return false;
+        }
+        records.push_back(record);
+    }
+    return true;
+}
+
+void DatedRecordFile::setAside(const std::string& reason) const {
+    const std::string aside = path_ + ".damaged-" + std::to_string(std::time(nullptr));
+    std::error_code code;
+    std::filesystem::rename(path_, aside, code);
+    if (code) {
+        engine::log("%s file \"%s\" is unusable (%s) and could not be set aside (%s); starting empty",
+                    format_.description, path_.c_str(), reason.c_str(), code.message().c_str());
+    } else {
+        engine::log("%s file \"%s\" is unusable (%s); kept as \"%s\", starting empty", format_.description,
+                    path_.c_str(), reason.c_str(), aside.c_str());
+    }
+}
+
+std::string DatedRecordFile::serialize(const std::vector<DatedRecord>& records) const {
+    std::string xml = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<") + format_.root + ">\n";
+    for (const DatedRecord& record : records) {
+        xml += std::string("  <") + kEntry + " " + format_.valueName + "=\"" + std::to_string(record.value) +
+               "\" " + kDate + "=\"" + record.date + "\"/>\n";
+    }
+    xml += std::string("</") + format_.root + ">\n";
+    return xml;
+}
+
+bool DatedRecordFile::save(const std::vector<DatedRecord>& records) const {
+    std::error_code code;
+    std::filesystem::create_directories(directory_, code);
+    std::string error;
+    if (code) {
+        error = code.message();
+    } else if (engine::writeDurably(directory_, path_, serialize(records), error)) {
+        return true;
+    }
+    engine::log("Cannot write %s file \"%s\": %s", format_.description, path_.c_str(), error.c_str());
+    return false;
+}
+
+}  // namespace desktop

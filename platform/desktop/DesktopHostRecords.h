@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// A number the desktop host keeps, with the local date ("YYYY-MM-DD") it was reached.
+struct DatedRecord {
+    int value = 0;
+    std::string date;
+    bool operator==(const DatedRecord&) const = default;
+};
+
+// Today's local date as "YYYY-MM-DD".
+std::string todayLocalDate();
+
+// One XML file of the data folder holding dated numbers:
+//   <ROOT><entry VALUE_NAME="43" date="2025-01-31"/>...</ROOT>
+// The host's files live beside the game's store.xml but never touch it.
+class DatedRecordFile {
+public:
+    struct Format {
+        const char* fileName;     // "leaderboard.xml"
+        const char* root;         // "leaderboard"
+        const char* valueName;    // "score"
+        int minValue, maxValue;   // a value outside makes the file damaged
+        const char* description;  // "Leaderboard", for log lines
+    };
+
+    DatedRecordFile(const std::string& directory, const Format& format);
+    const std::string& path() const { return path_; }
+
+    // The records of the file, none when it does not exist. A damaged or unreadable file
+    // is renamed aside ("<file>.damaged-<time>") with one log line, and none are returned.
+    std::vector<DatedRecord> load() const;
+    // Durable: the old file stays whole until the new one is complete. False, with one log
+    // line, when the file cannot be written.
+    bool save(const std::vector<DatedRecord>& records) const;
+
+private:
+    bool parse(const std::string& contents, std::vector<DatedRecord>& records, std::string& reason) const;
+    void setAside(const std::string& reason) const;
+    std::string serialize(const std::vector<DatedRecord>& records) const;
+
+    std::string directory_;
+    std::string path_;
+    Format format_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,57 @@
+#include "DesktopHostToast.h"
+
+#include "DesktopHostPanel.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kColumnName = "DesktopHostToasts";
+constexpr const char* kToastName = "AchievementToast";
+constexpr int kColumnZ = DesktopHostPanel::kZOrder + 1;
+constexpr engine::Size kToastSize{1000.0f, 90.0f};
+constexpr float kTopMargin = 40.0f;
+constexpr float kToastGap = 16.0f;
+constexpr engine::Color3 kShade{30, 30, 30};
+constexpr std::uint8_t kShadeOpacity = 220;
+const TextStyle kToastStyle{kPenFont, 44.0f, {255, 255, 255}};
+
+engine::Node* toastColumn(engine::Scene& scene) {
+    for (engine::Node* child : scene.getChildren()) {
+        if (child->getName() == kColumnName) {
+            return child;
+        }
+    }
+    engine::Node* column = engine::Node::create();
+    column->setName(kColumnName);
+    scene.addChild(column, kColumnZ);
+    return column;
+}
+
+}  // namespace
+
+void showToast(const std::string& text) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) {
+        engine::log("Desktop host: no running scene for the note \"%s\"", text.c_str());
+        return;
+    }
+    engine::Node* column = toastColumn(*scene);
+    const float scale = hostOverlayScale();
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const float stacked = static_cast<float>(column->getChildren().size());
+
+    engine::Node* toast = engine::Node::create();
+    toast->setName(kToastName);
+    toast->setContentSize(kToastSize);
+    toast->setAnchorPoint({0.5f, 1.0f});
+    toast->setScale(scale);
+    toast->setPosition(window.width / 2, window.height - scale * (kTopMargin + stacked * (kToastSize.height + kToastGap)));
+    toast->addChild(createPaper(kToastSize, kShade, kShadeOpacity), 0);
+    toast->addChild(createText(text, kToastStyle, {kToastSize.width / 2, kToastSize.height / 2}, {0.5f, 0.5f}), 1);
+    column->addChild(toast);
+    toast->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kToastSeconds), engine::CallFunc::create([toast] { toast->removeFromParent(true); })}));
+}
+
+}  // namespace desktop
