@@ -33,6 +33,31 @@ SDL_Surface* emptyTextSurface() {
     return surface;
 }
 
+// Scanning costs time at load, so only pictures small enough to be stretched over large
+// areas (the full-window backgrounds) are looked at; larger ones always blend.
+constexpr int kMaxScannedTexels = 512 * 512;
+
+bool isOpaque(SDL_Surface* surface) {
+    if (surface->w * surface->h > kMaxScannedTexels) {
+        return false;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        opaque = std::all_of(row, row + argb->w, [](Uint32 pixel) { return (pixel >> 24) == 0xff; });
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
+bool allVerticesOpaque(const std::vector<SDL_Vertex>& vertices) {
+    return std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+}
+
 }  // namespace
 
 SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -88,16 +113,16 @@ unsigned SdlGraphicsDevice::adoptSurface(SDL_Surface* surface, std::string& erro
         return 0;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const bool opaque = texture && isOpaque(surface);
     SDL_FreeSurface(surface);
     if (!texture) {
         error = SDL_GetError();
         return 0;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const Slot slot{texture, {float(width), float(height)}};
+    const Slot slot{texture, {float(width), float(height)}, opaque};
     auto freeSlot = std::find_if(textures_.begin(), textures_.end(), [](const Slot& s) { return !s.texture; });
     if (freeSlot == textures_.end()) {
         textures_.push_back(slot);
@@ -179,6 +204,11 @@ void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<
         return;
     }
     ensureQuadIndices(quads);
+    if (slot) {
+        // A plain copy is several times faster than blending in the software renderer.
+        const bool copy = slot->opaque && allVerticesOpaque(vertices_);
+        SDL_SetTextureBlendMode(slot->texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     SDL_RenderGeometry(renderer_, slot ? slot->texture : nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        quadIndices_.data(), static_cast<int>(quads * kIndicesPerQuad));
 }

@@ -37,6 +37,7 @@ private:
     struct Slot {
         SDL_Texture* texture = nullptr;  // null marks a free slot
         Size size;
+        bool opaque = false;  // every texel fully opaque: drawn without blending when it may be
     };
     const Slot* slotOf(unsigned handle) const;
     Size outputSize() const;

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "Script.h"
+
+namespace {
+
+using engine::ScriptAction;
+using engine::ScriptCommand;
+
+struct GoodLine {
+    const char* text;
+    ScriptCommand expected;
+};
+
+TEST(ScriptParser, ReadsEveryCommand) {
+    const GoodLine cases[] = {
+        {"0 down 10 20", {0, ScriptAction::Down, {10, 20}, "", 1}},
+        {"5 move 10.5 -3", {5, ScriptAction::Move, {10.5f, -3}, "", 1}},
+        {"7 up 1e2 0", {7, ScriptAction::Up, {100, 0}, "", 1}},
+        {"8 back", {8, ScriptAction::Back, {}, "", 1}},
+        {"9 background", {9, ScriptAction::Background, {}, "", 1}},
+        {"10 foreground", {10, ScriptAction::Foreground, {}, "", 1}},
+        {"11 shot out/a b.png", {11, ScriptAction::Shot, {}, "out/a b.png", 1}},
+        {"12 dump tree.json  # after the fade", {12, ScriptAction::Dump, {}, "tree.json", 1}},
+        {"  13\tquit  ", {13, ScriptAction::Quit, {}, "", 1}},
+    };
+    for (const GoodLine& c : cases) {
+        engine::Script script;
+        engine::ScriptError error;
+        ASSERT_TRUE(engine::parseScript(c.text, script, error)) << c.text << ": " << error.reason;
+        ASSERT_EQ(script.commands.size(), 1u) << c.text;
+        EXPECT_EQ(script.commands[0], c.expected) << c.text;
+    }
+}
+
+TEST(ScriptParser, SkipsCommentsAndBlankLinesAndCountsThem) {
+    engine::Script script;
+    engine::ScriptError error;
+    ASSERT_TRUE(engine::parseScript("# a comment\n\n   \n3 back\r\n# more\n4 quit", script, error));
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].line, 4);
+    EXPECT_EQ(script.commands[1].line, 6);
+}
+
+TEST(ScriptParser, OrdersByFrameKeepingTheLineOrderWithinAFrame) {
+    engine::Script script;
+    engine::ScriptError error;
+    ASSERT_TRUE(engine::parseScript("9 quit\n2 down 1 1\n2 up 1 1\n", script, error));
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[0].action, ScriptAction::Down);
+    EXPECT_EQ(script.commands[1].action, ScriptAction::Up);
+    EXPECT_EQ(script.commands[2].action, ScriptAction::Quit);
+}
+
+struct BadLine {
+    const char* text;
+    int line;
+    const char* reason;
+};
+
+TEST(ScriptParser, NamesTheLineAndTheReasonOfEveryBadLine) {
+    const BadLine cases[] = {
+        {"down 1 2", 1, "bad frame number 'down'"},
+        {"-1 back", 1, "bad frame number '-1'"},
+        {"1.5 back", 1, "bad frame number '1.5'"},
+        {"0 back\n7", 2, "missing command after the frame number"},
+        {"0 back\n\n# x\n3 jump", 4, "unknown command 'jump'"},
+        {"3 down 10", 1, "down needs x and y"},
+        {"3 move", 1, "move needs x and y"},
+        {"3 up x 10", 1, "bad coordinate 'x'"},
+        {"3 up 10 nan", 1, "bad coordinate 'nan'"},
+        {"3 down 1 2 3", 1, "unexpected '3' after down x y"},
+        {"3 back now", 1, "unexpected 'now' after back"},
+        {"3 quit # ok\n4 quit 1", 2, "unexpected '1' after quit"},
+        {"3 shot", 1, "shot needs a file name"},
+        {"3 dump   # no file", 1, "dump needs a file name"},
+    };
+    for (const BadLine& c : cases) {
+        engine::Script script;
+        engine::ScriptError error;
+        EXPECT_FALSE(engine::parseScript(c.text, script, error)) << c.text;
+        EXPECT_EQ(error.line, c.line) << c.text;
+        EXPECT_EQ(error.reason, c.reason) << c.text;
+    }
+}
+
+TEST(ScriptParser, DescribesErrorsWithFileAndLine) {
+    EXPECT_EQ(engine::describeScriptError("play.txt", {4, "unknown command 'jump'"}),
+              "script play.txt:4: unknown command 'jump'");
+    engine::Script script;
+    engine::ScriptError error;
+    EXPECT_FALSE(engine::loadScript("/nonexistent/play.txt", script, error));
+    EXPECT_EQ(engine::describeScriptError("/nonexistent/play.txt", error),
+              "script /nonexistent/play.txt: cannot be read");
+}
+
+}  // namespace

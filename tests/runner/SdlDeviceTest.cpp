@@ -1,0 +1,168 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "QuadTiling.h"
+#include "Renderer.h"
+#include "SdlGraphicsDevice.h"
+#include "SdlLibraries.h"
+#include "SdlView.h"
+#include "SoftwareTarget.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+// Pixel of the frame, y counted up from the bottom row, as the engine counts.
+Rgb pixelAt(const engine::SoftwareTarget& target, int x, int y) {
+    SDL_RenderFlush(target.renderer());
+    SDL_Surface* surface = target.surface();
+    const int row = surface->h - 1 - y;
+    const auto* pixel = static_cast<const Uint8*>(surface->pixels) + row * surface->pitch + x * 4;
+    Uint32 value = 0;
+    std::memcpy(&value, pixel, 4);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+void addQuad(engine::Renderer& list, unsigned texture, float left, float bottom, float right, float top,
+             std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    const engine::Vertex quad[4] = {
+        {left, bottom, 0, 1, r, g, b, 255},
+        {right, bottom, 1, 1, r, g, b, 255},
+        {right, top, 1, 0, r, g, b, 255},
+        {left, top, 0, 0, r, g, b, 255},
+    };
+    list.addQuad(texture, quad);
+}
+
+class SdlDeviceTest : public ::testing::Test {
+protected:
+    engine::SdlLibraries libraries{false};
+};
+
+TEST_F(SdlDeviceTest, QuadsAreDrawnWithTheOriginAtTheLowerLeft) {
+    engine::SoftwareTarget target({100, 80});
+    engine::SdlGraphicsDevice device(target.renderer());
+    engine::Renderer list;
+    list.clear();
+    addQuad(list, 0, 0, 0, 20, 10, 255, 0, 0);
+    device.render(list);
+    EXPECT_EQ(pixelAt(target, 5, 5), (Rgb{255, 0, 0}));
+    EXPECT_EQ(pixelAt(target, 5, 70), (Rgb{255, 255, 255}));
+    EXPECT_EQ(pixelAt(target, 50, 5), (Rgb{255, 255, 255}));
+}
+
+TEST_F(SdlDeviceTest, ScissorOfTheViewClipsWhatFollowsInWindowPixels) {
+    engine::SoftwareTarget target({100, 80});
+    engine::SdlGraphicsDevice device(target.renderer());
+    engine::SdlView view("clip", {100, 80}, device);
+    engine::CustomCommand clipOn{[&] {
+        view.setScissorEnabled(true);
+        view.setScissorInPoints(0, 0, 50, 40);
+    }};
+    engine::CustomCommand clipOff{[&] { view.setScissorEnabled(false); }};
+    engine::Renderer list;
+    list.clear();
+    list.addCustomCommand(&clipOn);
+    addQuad(list, 0, 0, 0, 100, 80, 0, 0, 255);
+    list.addCustomCommand(&clipOff);
+    addQuad(list, 0, 90, 70, 100, 80, 0, 255, 0);
+    device.render(list);
+    EXPECT_EQ(pixelAt(target, 10, 10), (Rgb{0, 0, 255}));
+    EXPECT_EQ(pixelAt(target, 49, 39), (Rgb{0, 0, 255}));
+    EXPECT_EQ(pixelAt(target, 10, 50), (Rgb{255, 255, 255}));
+    EXPECT_EQ(pixelAt(target, 60, 10), (Rgb{255, 255, 255}));
+    EXPECT_EQ(pixelAt(target, 95, 75), (Rgb{0, 255, 0}));
+    // The next frame starts unclipped.
+    list.clear();
+    addQuad(list, 0, 0, 0, 100, 80, 0, 0, 255);
+    device.render(list);
+    EXPECT_EQ(pixelAt(target, 95, 75), (Rgb{0, 0, 255}));
+}
+
+// A rotated full-window picture from a large texture crashed SDL's software filler.
+TEST_F(SdlDeviceTest, LargeRotatedPictureIsDrawnWhole) {
+    const std::string png = ::testing::TempDir() + "large-texture.png";
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 1000, 1000, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 0, 160, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
+    SDL_FreeSurface(picture);
+
+    engine::SoftwareTarget target({1920, 1080});
+    engine::SdlGraphicsDevice device(target.renderer());
+    int width = 0, height = 0;
+    std::string error;
+    const unsigned texture = device.loadTexture(png, width, height, error);
+    ASSERT_NE(texture, 0u) << error;
+    EXPECT_EQ(width, 1000);
+    const float c = std::cos(0.1f), s = std::sin(0.1f);
+    auto corner = [&](float x, float y, float u, float v) {
+        return engine::Vertex{960 + c * x - s * y, 540 + s * x + c * y, u, v, 255, 255, 255, 255};
+    };
+    const engine::Vertex quad[4] = {corner(-1200, -700, 0, 1), corner(1200, -700, 1, 1), corner(1200, 700, 1, 0),
+                                    corner(-1200, 700, 0, 0)};
+    engine::Renderer list;
+    list.clear();
+    list.addQuad(texture, quad);
+    device.render(list);
+    EXPECT_EQ(pixelAt(target, 960, 540), (Rgb{0, 160, 0}));
+    EXPECT_EQ(pixelAt(target, 100, 100), (Rgb{0, 160, 0}));
+    std::filesystem::remove(png);
+}
+
+TEST_F(SdlDeviceTest, DamagedPictureAndMissingFontAreRefusedWithTheReason) {
+    engine::SoftwareTarget target({10, 10});
+    engine::SdlGraphicsDevice device(target.renderer());
+    const std::string path = ::testing::TempDir() + "damaged.png";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fputs("\x89PNG\r\n\x1a\n broken", file);
+    std::fclose(file);
+    int width = 0, height = 0;
+    std::string error;
+    EXPECT_EQ(device.loadTexture(path, width, height, error), 0u);
+    EXPECT_FALSE(error.empty());
+    error.clear();
+    EXPECT_EQ(device.createTextTexture("/nonexistent/font.ttf", 20, "12", 0, width, height, error), 0u);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(device.liveTextureCount(), 0u);
+    std::remove(path.c_str());
+}
+
+TEST_F(SdlDeviceTest, FreedHandlesAreReused) {
+    engine::SoftwareTarget target({10, 10});
+    engine::SdlGraphicsDevice device(target.renderer());
+    const std::string png = ::testing::TempDir() + "small.png";
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
+    SDL_FreeSurface(picture);
+    int width = 0, height = 0;
+    std::string error;
+    const unsigned first = device.loadTexture(png, width, height, error);
+    const unsigned second = device.loadTexture(png, width, height, error);
+    EXPECT_NE(first, second);
+    device.destroyTexture(first);
+    EXPECT_EQ(device.loadTexture(png, width, height, error), first);
+    EXPECT_EQ(device.liveTextureCount(), 2u);
+    std::filesystem::remove(png);
+}
+
+TEST(QuadTiling, CutsOnlyWhatTheFillerCannotTake) {
+    EXPECT_EQ(engine::tilesPerSide(256, 256, 256), 1);
+    EXPECT_EQ(engine::tilesPerSide(1920, 1080, 200), 2);  // colour alone needs a cut at full HD
+    EXPECT_EQ(engine::tilesPerSide(1920, 1080, 4096), 4);
+    EXPECT_EQ(engine::tilesPerSide(1e6f, 1e6f, 1e4f), 64);
+}
+
+}  // namespace
