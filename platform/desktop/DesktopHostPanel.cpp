@@ -20,7 +20,7 @@ constexpr engine::Color3 kInk{40, 40, 40};
 constexpr engine::Color3 kPencil{110, 110, 110};
 const TextStyle kTitleStyle{kPenFont, 72.0f, kInk};
 const TextStyle kHintStyle{kPenFont, 34.0f, kPencil};
-constexpr engine::Vec2 kTitlePosition{DesktopHostPanel::kCardSize.width / 2, 890.0f};
+constexpr engine::Vec2 kTitlePosition{DesktopHostPanel::kCardSize.width / 2, 860.0f};
 constexpr engine::Vec2 kHintPosition{DesktopHostPanel::kCardSize.width / 2, 40.0f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 

@@ -9,12 +9,12 @@ namespace {
 constexpr const char* kColumnName = "DesktopHostToasts";
 constexpr const char* kToastName = "AchievementToast";
 constexpr int kColumnZ = DesktopHostPanel::kZOrder + 1;
-constexpr engine::Size kToastSize{1000.0f, 90.0f};
-constexpr float kTopMargin = 40.0f;
+constexpr engine::Size kToastSize{1000.0f, 80.0f};
+constexpr float kTopMargin = 16.0f;
 constexpr float kToastGap = 16.0f;
 constexpr engine::Color3 kShade{30, 30, 30};
 constexpr std::uint8_t kShadeOpacity = 220;
-const TextStyle kToastStyle{kPenFont, 44.0f, {255, 255, 255}};
+const TextStyle kToastStyle{kPenFont, 40.0f, {255, 255, 255}};
 
 engine::Node* toastColumn(engine::Scene& scene) {
     for (engine::Node* child : scene.getChildren()) {

@@ -13,7 +13,7 @@ const TextStyle kRankStyle{kPenFont, 48.0f, kInk};
 const TextStyle kScoreStyle{kDigitFont, 48.0f, kInk};
 const TextStyle kDateStyle{kDigitFont, 36.0f, kInk};
 const TextStyle kEmptyStyle{kPenFont, 48.0f, kInk};
-constexpr float kFirstRowY = 790.0f;
+constexpr float kFirstRowY = 760.0f;
 constexpr float kRowStep = 68.0f;
 constexpr float kRankRight = 480.0f;
 constexpr float kScoreRight = 820.0f;

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DesktopHost.h"
+#include "DesktopHostToast.h"
+#include "Managers/DataMgr.h"
+#include "Managers/EventMgr.h"
+#include "MenuTest.h"
+
+namespace {
+
+using menus_test::intEntry;
+using menus_test::MenuTest;
+
+constexpr const char* kToday = "2025-03-04";
+constexpr const char* kPanels[] = {"LeaderboardPanel", "AchievementPanel"};
+
+// Every label's text below `node`, in draw order.
+void collectTexts(const engine::Node* node, std::vector<std::string>& texts) {
+    if (auto* label = dynamic_cast<const engine::Label*>(node)) {
+        texts.push_back(label->getString());
+    }
+    for (const engine::Node* child : node->getChildren()) {
+        collectTexts(child, texts);
+    }
+}
+
+std::vector<std::string> textsOf(const engine::Node* node) {
+    std::vector<std::string> texts;
+    if (node) {
+        collectTexts(node, texts);
+    }
+    return texts;
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A whole game on the desktop host, with a fixed date.
+class DesktopHostGameTest : public MenuTest {
+protected:
+    void launchWithHost(const game_test::GameOptions& options, bool refuseAchievements = false) {
+        launch(options);
+        desktop::DesktopHostSettings settings;
+        settings.dataDir = dataDir().string();
+        settings.refuseAchievements = refuseAchievements;
+        settings.quit = [this] { ++quitRequests_; };
+        settings.today = [] { return std::string(kToday); };
+        host_ = std::make_unique<desktop::DesktopHost>(settings);
+        runner().setHost(host_.get());
+        runner().setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });
+    }
+
+    // Play with the stored best score at 15: 0.8 s in, the event manager reports event 1.
+    void playUntilTheFirstAchievement(const std::string& language = "en", bool refuse = false) {
+        game_test::GameOptions options = menus_test::withStore(intEntry("bestscore", 15));
+        options.language = language;
+        launchWithHost(options, refuse);
+        runLogo();
+        tapStartAndWaitForPlay();
+    }
+
+    static engine::Node* openPanel() {
+        for (const char* name : kPanels) {
+            if (engine::Node* panel = findNode(name)) {
+                return panel;
+            }
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<desktop::DesktopHost> host_;
+    int quitRequests_ = 0;
+};
+
+struct ReportCase {
+    const char* name;
+    const char* language;
+    bool refuse;
+    const char* toast;  // null: none
+};
+
+class AchievementReportTest : public DesktopHostGameTest, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(AchievementReportTest, AnswersTheGameAndShowsTheUnlock) {
+    const ReportCase& report = GetParam();
+    playUntilTheFirstAchievement(report.language, report.refuse);
+
+    const bool accepted = !report.refuse;
+    EXPECT_EQ(countTraceWith({"\"call\":\"reportAchievement\"", "\"event\":1",
+                              accepted ? "\"result\":true" : "\"result\":false"}),
+              1u);
+    EXPECT_EQ(DataMgr::getInstance()->getAchievementsByEventNumberFromDataManager(1), accepted);
+    engine::Node* toast = findNode("AchievementToast");
+    if (report.toast) {
+        EXPECT_EQ(textsOf(toast), std::vector<std::string>{report.toast});
+        ASSERT_NE(host_->unlocks().dateOf(1), nullptr);
+        EXPECT_EQ(*host_->unlocks().dateOf(1), kToday);
+        EXPECT_NE(readFile(dataDir() / "achievements.xml").find(R"(event="1" date="2025-03-04")"), std::string::npos);
+    } else {
+        EXPECT_EQ(toast, nullptr);
+        EXPECT_EQ(host_->unlocks().dateOf(1), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(dataDir() / "achievements.xml"));
+    }
+}
+
+void PrintTo(const ReportCase& report, std::ostream* out) { *out << report.name; }
+
+const ReportCase kReports[] = {
+    {"English", "en", false, "Achievement unlocked: Sketch court line"},
+    {"Korean", "ko", false, "업적 달성: 코트라인을 그려보세요"},
+    {"OtherLanguageIsEnglish", "fr", false, "Achievement unlocked: Sketch court line"},
+    {"Refused", "en", true, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Host, AchievementReportTest, ::testing::ValuesIn(kReports),
+                         [](const ::testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
+
+TEST_F(DesktopHostGameTest, TheUnlockNoteGoesAfterItsTime) {
+    playUntilTheFirstAchievement();
+    ASSERT_NE(findNode("AchievementToast"), nullptr);
+    runner().runSeconds(desktop::kToastSeconds + 0.1f);
+    EXPECT_EQ(findNode("AchievementToast"), nullptr);
+}
+
+struct PanelCase {
+    const char* name;
+    const char* button;  // on the pause menu
+    const char* panel;
+    bool closeWithBackKey;
+};
+
+class PanelTest : public DesktopHostGameTest, public ::testing::WithParamInterface<PanelCase> {};
+
+// The close lands on the pause menu's play button, or is the back key that would open the
+// exit menu: neither may reach the game under the panel.
+TEST_P(PanelTest, OpensOverThePauseMenuAndClosesWithoutTheGameSeeingInput) {
+    const PanelCase& panel = GetParam();
+    launchWithHost({});
+    runLogo();
+    tapStartAndWaitForPlay();
+    openPauseMenu();
+    tapOn(panel.button);
+    ASSERT_NE(sceneChild(panel.panel), nullptr) << panel.panel << " did not open";
+    const std::size_t soundsBefore = buttonSounds();
+
+    if (panel.closeWithBackKey) {
+        runner().backKey();
+        runner().step(1);
+    } else {
+        tapOn("btn_play_01@1920.png");
+    }
+
+    EXPECT_EQ(openPanel(), nullptr) << panel.panel << " did not close";
+    EXPECT_NE(findNode("LayerPauseMenu"), nullptr) << "the pause menu under the panel saw the close";
+    EXPECT_EQ(findNode("LayerExitMenu"), nullptr);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(buttonSounds(), soundsBefore);
+
+    tapOn(panel.button);
+    EXPECT_NE(sceneChild(panel.panel), nullptr) << "the panel opens again";
+}
+
+void PrintTo(const PanelCase& panel, std::ostream* out) { *out << panel.name; }
+
+const PanelCase kPanelCases[] = {
+    {"LeaderboardByClick", "btn_rank_01@1920.png", "LeaderboardPanel", false},
+    {"LeaderboardByBackKey", "btn_rank_01@1920.png", "LeaderboardPanel", true},
+    {"AchievementsByClick", "btn_achievement_01@1920.png", "AchievementPanel", false},
+    {"AchievementsByBackKey", "btn_achievement_01@1920.png", "AchievementPanel", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Host, PanelTest, ::testing::ValuesIn(kPanelCases),
+                         [](const ::testing::TestParamInfo<PanelCase>& info) { return info.param.name; });
+
+struct AchievementPanelCase {
+    const char* language;
+    const char* title;
+    const char* firstAchievement;
+    const char* firstDescription;
+    const char* locked;
+};
+
+class AchievementPanelTest : public DesktopHostGameTest,
+                             public ::testing::WithParamInterface<AchievementPanelCase> {};
+
+TEST_P(AchievementPanelTest, ListsTheGamesAchievementsWithUnlockDateOrLocked) {
+    const AchievementPanelCase& expected = GetParam();
+    playUntilTheFirstAchievement(expected.language);
+    openPauseMenu();
+    tapOn("btn_achievement_01@1920.png");
+
+    const std::vector<std::string> texts = textsOf(sceneChild("AchievementPanel"));
+    EXPECT_TRUE(contains(texts, expected.title));
+    EXPECT_TRUE(contains(texts, expected.firstAchievement));
+    EXPECT_TRUE(contains(texts, expected.firstDescription));
+    EXPECT_TRUE(contains(texts, kToday));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), expected.locked), 10);
+}
+
+void PrintTo(const AchievementPanelCase& panel, std::ostream* out) { *out << panel.language; }
+
+const AchievementPanelCase kAchievementPanels[] = {
+    {"en", "Achievements", "Sketch court line", "Try to sketch your court line", "Locked"},
+    {"ko", "업적", "코트라인을 그려보세요", "당신의 코트라인을 그려보세요", "잠김"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Host, AchievementPanelTest, ::testing::ValuesIn(kAchievementPanels),
+                         [](const ::testing::TestParamInfo<AchievementPanelCase>& info) {
+                             return std::string(info.param.language);
+                         });
+
+// The pause menu reports the best score as it opens, so today's 15 joins the stored days.
+TEST_F(DesktopHostGameTest, LeaderboardPanelListsTheStoredDaysAndToday) {
+    std::filesystem::create_directories(dataDir());
+    std::ofstream(dataDir() / "leaderboard.xml")
+        << R"(<leaderboard><entry score="120" date="2025-03-01"/><entry score="40" date="2025-03-02"/></leaderboard>)";
+    playUntilTheFirstAchievement();
+    openPauseMenu();
+    tapOn("btn_rank_01@1920.png");
+
+    const std::vector<std::string> expected{"Best scores", "Click or press Back to close", "1.", "120", "2025-03-01",
+                                            "2.", "40", "2025-03-02", "3.", "15", kToday};
+    EXPECT_EQ(textsOf(sceneChild("LeaderboardPanel")), expected);
+}
+
+TEST_F(DesktopHostGameTest, EmptyLeaderboardSaysSo) {
+    launchWithHost({});
+    runLogo();
+    tapStartAndWaitForPlay();
+    openPauseMenu();
+    tapOn("btn_rank_01@1920.png");
+    EXPECT_TRUE(contains(textsOf(sceneChild("LeaderboardPanel")), "No scores yet"));
+}
+
+TEST_F(DesktopHostGameTest, LeavingThroughTheExitMenuAsksTheMainLoopToQuit) {
+    launchWithHost({});
+    runLogo();
+    tapStartAndWaitForPlay();
+    openExitMenu();
+    tapOn("exit_btn_ex_01@1920.png");
+    EXPECT_EQ(quitRequests_, 1);
+    EXPECT_EQ(countTraceWith({"\"ev\":\"host\"", "\"call\":\"finishGame\""}), 1u);
+}
+
+}  // namespace
