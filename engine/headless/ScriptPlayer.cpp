@@ -42,7 +42,8 @@ bool capture(HeadlessRunner& runner, const ScriptCommand& command) {
 
 class Player {
 public:
-    Player(HeadlessRunner& runner, const Script& script) : runner_(runner), script_(script) {}
+    Player(HeadlessRunner& runner, const Script& script, const FrameObserver& afterFrame)
+        : runner_(runner), script_(script), afterFrame_(afterFrame) {}
 
     int play(unsigned long end) {
         while (runner_.frame() < end) {
@@ -51,6 +52,9 @@ public:
             }
             runner_.step(1);
             captureAll();
+            if (afterFrame_) {
+                afterFrame_(runner_);
+            }
         }
         captureAll();
         return failed_ ? 1 : 0;
@@ -93,6 +97,7 @@ private:
 
     HeadlessRunner& runner_;
     const Script& script_;
+    const FrameObserver& afterFrame_;
     std::size_t next_ = 0;
     std::vector<const ScriptCommand*> pendingCaptures_;
     bool failed_ = false;
@@ -100,8 +105,9 @@ private:
 
 }  // namespace
 
-int playScript(HeadlessRunner& runner, const Script& script, std::optional<unsigned long> frameLimit) {
-    return Player(runner, script).play(lastFrame(script, frameLimit));
+int playScript(HeadlessRunner& runner, const Script& script, std::optional<unsigned long> frameLimit,
+               const FrameObserver& afterFrame) {
+    return Player(runner, script, afterFrame).play(lastFrame(script, frameLimit));
 }
 
 }  // namespace engine

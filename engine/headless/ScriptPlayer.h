@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "Script.h"
@@ -12,6 +13,10 @@ class HeadlessRunner;
 // capture the frame of their command once it has been updated and drawn.
 // Returns 0, or 1 when a shot or a dump could not be written (each failure is named
 // on stderr and the run goes on).
-int playScript(HeadlessRunner& runner, const Script& script, std::optional<unsigned long> frameLimit);
+// `afterFrame`, when given, sees each frame once it has been updated, drawn and captured,
+// before the commands of the next frame: where a scripted player or a recorder looks on.
+using FrameObserver = std::function<void(HeadlessRunner&)>;
+int playScript(HeadlessRunner& runner, const Script& script, std::optional<unsigned long> frameLimit,
+               const FrameObserver& afterFrame = {});
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace {
 constexpr engine::Size kHeadlessSize{1920, 1080};
 constexpr engine::Size kWindowSize{1280, 720};
 constexpr unsigned long kMaxSide = 16384;
+constexpr float kDefaultAutoplayAccuracy = 0.7f;
 
 enum class Mode { Both, HeadlessOnly, WindowOnly };
 
@@ -23,7 +24,7 @@ using Store = std::function<bool(CommandLine&, std::string_view value)>;
 
 struct OptionKind {
     std::string_view name;
-    std::string_view valueName;  // "" for a switch
+    std::string_view valueName;  // "" for a switch; "[=VALUE]" for a value that may be left out
     Mode mode;
     std::string_view help;
     Store store;
@@ -55,11 +56,22 @@ Store text(std::string CommandLine::*member) {
     };
 }
 
+bool parseAccuracy(std::string_view text, std::optional<float>& accuracy) {
+    float value = kDefaultAutoplayAccuracy;
+    if (!text.empty() && (!parseNumber(text, value) || !(value >= 0.0f && value <= 1.0f))) {
+        return false;
+    }
+    accuracy = value;
+    return true;
+}
+
+bool hasOptionalValue(const OptionKind& option) { return option.valueName.starts_with("["); }
+
 Store flag(bool CommandLine::*member) {
     return [member](CommandLine& line, std::string_view) { return line.*member = true; };
 }
 
-const std::array<OptionKind, 14> kOptions{{
+const std::array<OptionKind, 17> kOptions{{
     {"--headless", "", Mode::Both, "run without a window: software renderer, fixed clock", flag(&CommandLine::headless)},
     {"--size", "WxH", Mode::Both, "frame size in pixels (1920x1080 headless, 1280x720 window)",
      [](CommandLine& line, std::string_view v) { return parseSize(v, line.size); }},
@@ -90,6 +102,13 @@ const std::array<OptionKind, 14> kOptions{{
          line.frames = frames;
          return ok;
      }},
+    {"--autoplay", "[=ACCURACY]", Mode::HeadlessOnly,
+     "a scripted player: aims the release at 72.5 % of the gauge, ACCURACY 0..1 (0.7)",
+     [](CommandLine& line, std::string_view v) { return parseAccuracy(v, line.autoplayAccuracy); }},
+    {"--record", "DIR", Mode::HeadlessOnly, "write every 6th frame (10 fps) as PNG into DIR, and DIR.gif with ffmpeg",
+     text(&CommandLine::recordDir)},
+    {"--skip-drawing", "", Mode::HeadlessOnly, "draw only the frames that are shot or recorded (faster)",
+     flag(&CommandLine::skipDrawing)},
     {"--help", "", Mode::Both, "print this help", flag(&CommandLine::help)},
     {"--version", "", Mode::Both, "print the version", flag(&CommandLine::version)},
     {"-h", "", Mode::Both, "", flag(&CommandLine::help)},
@@ -149,7 +168,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments, co
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
-        } else if (!option->valueName.empty()) {
+        } else if (!option->valueName.empty() && !hasOptionalValue(*option)) {
             if (i + 1 == arguments.size()) {
                 result.error = std::string(option->name) + " needs a value (" + std::string(option->valueName) + ")";
                 return result;
@@ -179,7 +198,7 @@ std::string helpText() {
         }
         std::string left = "  " + std::string(option.name);
         if (!option.valueName.empty()) {
-            left += " " + std::string(option.valueName);
+            left += (hasOptionalValue(option) ? "" : " ") + std::string(option.valueName);
         }
         left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
         help += left + std::string(option.help);

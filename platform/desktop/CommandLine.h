@@ -22,6 +22,9 @@ struct CommandLine {
     std::string scriptPath;         // headless only
     std::string tracePath;          // headless only
     std::optional<unsigned long> frames;  // headless only
+    std::optional<float> autoplayAccuracy;  // headless only: the scripted player plays, 0..1
+    std::string recordDir;                  // headless only: the demo's frames go here
+    bool skipDrawing = false;               // headless only: draw only what is shot or recorded
     bool help = false;
     bool version = false;
 };

@@ -2,8 +2,12 @@
 
 #include <cstdio>
 #include <exception>
+#include <limits>
+#include <memory>
 
+#include "Autoplay.h"
 #include "HeadlessRunner.h"
+#include "Recorder.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
 
@@ -23,7 +27,37 @@ engine::RunOptions runOptionsOf(const CommandLine& commandLine) {
     options.mute = commandLine.mute;
     options.seed = commandLine.seed;
     options.tracePath = commandLine.tracePath;
+    options.skipDrawing = commandLine.skipDrawing;
     return options;
+}
+
+// The scripted player goes on until --frames (or a quit of the script) stops it.
+std::optional<unsigned long> frameLimitOf(const CommandLine& commandLine) {
+    if (commandLine.autoplayAccuracy && !commandLine.frames) {
+        return std::numeric_limits<unsigned long>::max();
+    }
+    return commandLine.frames;
+}
+
+// The script, the scripted player and the recorder together, each optional.
+int playRun(engine::HeadlessRunner& runner, const engine::Script& script, const CommandLine& commandLine) {
+    std::unique_ptr<Autoplay> player;
+    std::unique_ptr<Recorder> recorder;
+    if (commandLine.autoplayAccuracy) {
+        player = std::make_unique<Autoplay>(*commandLine.autoplayAccuracy, commandLine.seed);
+    }
+    if (!commandLine.recordDir.empty()) {
+        recorder = std::make_unique<Recorder>(commandLine.recordDir);
+    }
+    const int result = engine::playScript(runner, script, frameLimitOf(commandLine), [&](engine::HeadlessRunner& r) {
+        if (recorder) recorder->afterFrame(r);
+        if (player) player->afterFrame(r);
+    });
+    if (player) {
+        std::printf("%s\n", player->summary().c_str());
+    }
+    const bool recorded = !recorder || recorder->finish();
+    return recorded ? result : kRunFailed;
 }
 
 }  // namespace
@@ -40,7 +74,7 @@ int runHeadless(const CommandLine& commandLine) {
     try {
         engine::HeadlessRunner runner(runOptionsOf(commandLine));
         runner.launch();
-        return engine::playScript(runner, script, commandLine.frames);
+        return playRun(runner, script, commandLine);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "sketch-hoops: %s\n", failure.what());
         return kRunFailed;
