@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "DesktopHostUnlocks.h"
 #include "Host.h"
 #include "Leaderboard.h"
-#include "DesktopHostUnlocks.h"
 
 namespace desktop {
 

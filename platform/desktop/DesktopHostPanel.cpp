@@ -62,8 +62,11 @@ engine::Label* createText(const std::string& text, const TextStyle& style, engin
 
 void DesktopHostPanel::open(DesktopHostPanel* panel) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (!panel || !scene) {
-        engine::log("Desktop host: no running scene to show a panel over");
+    if (!panel) {
+        return;
+    }
+    if (!scene) {
+        engine::log("Desktop host: no running scene to show %s over", panel->getName().c_str());
         return;
     }
     if (findOpen()) {
