@@ -1,0 +1,46 @@
+#pragma once
+#include <SDL_events.h>
+
+#include "Math.h"
+
+namespace engine {
+
+class EventDispatcher;
+
+// Where pointer positions land: mouse positions come in window points, finger positions
+// as fractions of the window, and the game counts drawable pixels from the lower left.
+struct PointerSpace {
+    Size points;
+    Size pixels;
+};
+
+// Turns SDL's input into the game's one touch and its released keys. The left mouse
+// button and a touch screen's first finger are the same single touch, and whichever
+// began it owns it until it ends; mouse events that SDL synthesises from touches are
+// ignored, so a finger never counts twice.
+class WindowInput {
+public:
+    explicit WindowInput(EventDispatcher& dispatcher) : dispatcher_(dispatcher) {}
+
+    enum class Request { None, ToggleFullscreen };
+    Request handle(const SDL_Event& event, const PointerSpace& space);
+    // Ends a touch in progress (the window went to the background mid-press).
+    void cancelTouch();
+
+private:
+    enum class Source { None, Mouse, Finger };
+    void handleMouseButton(const SDL_MouseButtonEvent& button, const PointerSpace& space);
+    void handleMouseMotion(const SDL_MouseMotionEvent& motion, const PointerSpace& space);
+    void handleFinger(const SDL_TouchFingerEvent& finger, const PointerSpace& space);
+    Request handleKeyUp(const SDL_KeyboardEvent& key);
+    void begin(Source source, Vec2 location);
+    void move(Vec2 location);
+    void end(Vec2 location);
+
+    EventDispatcher& dispatcher_;
+    Source source_ = Source::None;
+    SDL_FingerID finger_ = 0;
+    Vec2 last_;
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "WindowRunner.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "Application.h"
+#include "AudioEngine.h"
+#include "Director.h"
+#include "FileUtils.h"
+#include "KeyValueStore.h"
+#include "Log.h"
+#include "MixerAudio.h"
+#include "RandomDevice.h"
+#include "SdlGraphicsDevice.h"
+#include "SdlLibraries.h"
+#include "SdlView.h"
+#include "SilentAudio.h"
+#include "Window.h"
+#include "WindowFrameClock.h"
+#include "WindowInput.h"
+#include "WindowLifecycle.h"
+
+namespace engine {
+
+namespace {
+
+// While in the background the loop sleeps in the event queue; this bounds each wait.
+constexpr int kIdleWaitMilliseconds = 250;
+
+// Without a display SDL settles for a driver that shows nothing; only an explicit
+// SDL_VIDEODRIVER may ask for one of those.
+bool isInvisibleDriver(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
+// SDL with its video subsystem on a real display, or one clear reason why there is no
+// window to be had.
+struct VideoLibraries : SdlLibraries {
+    VideoLibraries() try : SdlLibraries(true) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (isInvisibleDriver(driver) && !SDL_getenv("SDL_VIDEODRIVER")) {
+            throw std::runtime_error(std::string("SDL found only its ") + driver + " driver");
+        }
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(std::string("no display to open a window on (") + failure.what() +
+                                 "); --headless runs without one");
+    }
+};
+
+std::unique_ptr<AudioEngine> openAudio(bool mute) {
+    if (mute) {
+        return std::make_unique<SilentAudio>();
+    }
+    return MixerAudio::open();
+}
+
+// The store itself names a folder it cannot create; a folder that exists but refuses
+// writes would otherwise only show at the first save.
+void warnIfUnwritable(const std::string& folder) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK) != 0) {
+        log("The data folder \"%s\" is not writable: progress will not be saved", folder.c_str());
+    }
+}
+
+}  // namespace
+
+struct WindowRunner::State {
+    explicit State(WindowRunOptions runOptions)
+        : options(std::move(runOptions)),
+          audio(openAudio(options.mute)),
+          input(Director::instance().getEventDispatcher()),
+          lifecycle([this] { enterBackground(); }, [this] { enterForeground(); }) {}
+
+    View* openView(const std::string& title);
+    void followDrawableSize();
+    PointerSpace pointerSpace() const { return {window->pointSize(), window->drawableSize()}; }
+    void handle(const SDL_Event& event);
+    void pollEvents();
+    void waitForEvent();
+    void runFrame();
+    void enterBackground();
+    void enterForeground();
+
+    WindowRunOptions options;
+    VideoLibraries libraries;
+    std::unique_ptr<AudioEngine> audio;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<SdlGraphicsDevice> device;
+    std::unique_ptr<SdlView> view;
+    WindowInput input;
+    WindowLifecycle lifecycle;
+    WindowFrameClock clock;
+    Application* app = nullptr;
+    bool quit = false;
+};
+
+// One window per run: a second request gets the view already open.
+View* WindowRunner::State::openView(const std::string& title) {
+    if (view) {
+        return view.get();
+    }
+    window = std::make_unique<Window>(WindowSettings{title, options.windowSize, options.fullscreen});
+    device = std::make_unique<SdlGraphicsDevice>(window->renderer());
+    Director::instance().setGraphicsDevice(device.get());
+    view = std::make_unique<SdlView>(title, window->drawableSize(), *device);
+    followDrawableSize();
+    return view.get();
+}
+
+void WindowRunner::State::followDrawableSize() {
+    const Size pixels = window->drawableSize();
+    view->setFrameSize(pixels);
+    Director::instance().setWinSize(pixels);
+}
+
+void WindowRunner::State::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        quit = true;
+        return;
+    }
+    if (!window) {
+        return;
+    }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        followDrawableSize();
+    }
+    lifecycle.handle(event);
+    if (input.handle(event, pointerSpace()) == WindowInput::Request::ToggleFullscreen) {
+        window->toggleFullscreen();
+    }
+}
+
+void WindowRunner::State::pollEvents() {
+    SDL_Event event;
+    while (!quit && SDL_PollEvent(&event)) {
+        handle(event);
+    }
+}
+
+void WindowRunner::State::waitForEvent() {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kIdleWaitMilliseconds)) {
+        handle(event);
+        pollEvents();
+    }
+}
+
+void WindowRunner::State::runFrame() {
+    Director& director = Director::instance();
+    director.mainLoop(clock.beginFrame(director.getAnimationInterval(), director.consumeClockReset()));
+    device->present();
+}
+
+// A press held while the window goes away would otherwise never end.
+void WindowRunner::State::enterBackground() {
+    input.cancelTouch();
+    if (app) {
+        app->applicationDidEnterBackground();
+    }
+}
+
+void WindowRunner::State::enterForeground() {
+    if (app) {
+        app->applicationWillEnterForeground();
+    }
+}
+
+WindowRunner::WindowRunner(WindowRunOptions options) : state_(std::make_unique<State>(std::move(options))) {
+    State& s = *state_;
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    AudioEngine::set(s.audio.get());
+    FileUtils::instance().setAssetRoot(s.options.assetRoot.empty() ? SKETCH_ASSETS_DIR : s.options.assetRoot);
+    KeyValueStore::instance().open(s.options.dataDir);
+    warnIfUnwritable(s.options.dataDir);
+    setRandomSeed(s.options.seed);
+    View::setFactory([&s](const std::string& title) { return s.openView(title); });
+}
+
+WindowRunner::~WindowRunner() {
+    Director& director = Director::instance();
+    director.reset();
+    director.setView(nullptr);
+    director.setGraphicsDevice(nullptr);
+    View::setFactory(nullptr);
+    AudioEngine::set(nullptr);
+    delete state_->app;
+}
+
+void WindowRunner::launch() {
+    State& s = *state_;
+    s.app = createApplication();
+    if (!s.app) {
+        throw std::runtime_error("the game created no application");
+    }
+    s.app->setCurrentLanguageCode(s.options.language);
+    s.app->initGLContextAttrs();
+    s.app->applicationDidFinishLaunching();
+    if (!s.window) {
+        throw std::runtime_error("the game opened no window");
+    }
+}
+
+void WindowRunner::run() {
+    State& s = *state_;
+    const Director& director = Director::instance();
+    while (!s.quit) {
+        if (s.lifecycle.inBackground() || !director.isAnimating()) {
+            s.waitForEvent();
+            continue;
+        }
+        s.pollEvents();
+        if (s.quit) {
+            break;
+        }
+        s.runFrame();
+        s.clock.waitForNextFrame();
+    }
+}
+
+void WindowRunner::requestQuit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Math.h"
+
+namespace engine {
+
+struct WindowRunOptions {
+    Size windowSize{1280, 720};
+    bool fullscreen = false;
+    std::string assetRoot;  // default: the build's asset folder (compile definition SKETCH_ASSETS_DIR)
+    std::string dataDir;
+    std::string language = "en";
+    bool mute = false;
+    std::optional<std::uint32_t> seed;
+};
+
+// Runs the game in an SDL window: real input, the mixer's sound, frames paced to the
+// director's animation interval with the measured frame time as dt. The window opens
+// when the game asks for its view at launch, with the title the game gives it.
+class WindowRunner {
+public:
+    explicit WindowRunner(WindowRunOptions options);  // throws std::runtime_error (no display)
+    ~WindowRunner();
+    WindowRunner(const WindowRunner&) = delete;
+    WindowRunner& operator=(const WindowRunner&) = delete;
+
+    void launch();  // throws std::runtime_error when the game opens no window
+    void run();     // until the window is closed or a quit is requested
+
+    // Ends run() after the current frame; safe from any game or host callback.
+    static void requestQuit();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
