@@ -134,6 +134,11 @@ bool KeyValueStore::load(std::string& reason) {
         reason = "read error";
         return false;
     }
+    return loadFromText(contents, reason);
+}
+
+bool KeyValueStore::loadFromText(std::string_view contents, std::string& reason) {
+    values_.clear();
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(contents.data(), contents.size());
     if (!parsed) {

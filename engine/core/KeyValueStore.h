@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -14,6 +15,9 @@ public:
     // Reads DIR/store.xml; creates DIR when missing. Call before first use.
     void open(const std::string& directory);
     const std::string& getFilePath() const { return path_; }
+    // The values of a store file's contents, replacing those held; false, with the reason,
+    // when the contents are damaged. What open() reads with; also the fuzzers' entry point.
+    bool loadFromText(std::string_view contents, std::string& reason);
 
     int getIntegerForKey(const std::string& key, int defaultValue) const;
     bool getBoolForKey(const std::string& key, bool defaultValue) const;

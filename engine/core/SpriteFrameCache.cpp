@@ -130,6 +130,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     if (!FileUtils::instance().readFile(plistPath, contents, error)) {
         return failSheet(plistPath, error);
     }
+    return addSpriteFramesWithText(plistPath, contents);
+}
+
+bool SpriteFrameCache::addSpriteFramesWithText(const std::string& plistPath, std::string_view contents) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(contents.data(), contents.size());
     if (!parsed) {

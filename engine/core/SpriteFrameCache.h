@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     // texture cannot be read; frames whose rectangle lies outside the texture are
     // skipped with a log line.
     bool addSpriteFramesWithFile(const std::string& plistPath);
+    // The same for contents already read; `plistPath` names the sheet and locates its
+    // texture. Also the fuzzers' entry point.
+    bool addSpriteFramesWithText(const std::string& plistPath, std::string_view contents);
     void removeSpriteFramesFromFile(const std::string& plistPath);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;  // null if absent
     bool isSheetLoaded(const std::string& plistPath) const;

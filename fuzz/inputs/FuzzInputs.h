@@ -1,0 +1,16 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// One input of each parser the game reads from files. The libFuzzer targets call these,
+// and the replay test runs the seed corpora and every past finding through them.
+namespace fuzz {
+
+// A property-list sprite sheet, with a stand-in texture of a fixed size.
+void parseSheet(const std::uint8_t* data, std::size_t size);
+// The key-value store file.
+void parseStore(const std::uint8_t* data, std::size_t size);
+// A headless input script.
+void parseScript(const std::uint8_t* data, std::size_t size);
+
+}  // namespace fuzz

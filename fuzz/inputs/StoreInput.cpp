@@ -1,0 +1,19 @@
+#include <string>
+#include <string_view>
+
+#include "FuzzInputs.h"
+#include "KeyValueStore.h"
+
+namespace fuzz {
+
+void parseStore(const std::uint8_t* data, std::size_t size) {
+    engine::KeyValueStore& store = engine::KeyValueStore::instance();
+    std::string reason;
+    store.loadFromText(std::string_view(reinterpret_cast<const char*>(data), size), reason);
+    // The reads the game makes at start-up, whatever the file held.
+    store.getIntegerForKey("bestscore", 0);
+    store.getBoolForKey("b_SFX", true);
+    store.clearForTests();
+}
+
+}  // namespace fuzz
