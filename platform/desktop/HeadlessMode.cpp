@@ -7,6 +7,7 @@
 
 #include "Autoplay.h"
 #include "HeadlessRunner.h"
+#include "Managers/EventMgr.h"
 #include "Recorder.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
@@ -73,6 +74,8 @@ int runHeadless(const CommandLine& commandLine) {
     }
     try {
         engine::HeadlessRunner runner(runOptionsOf(commandLine));
+        // The trace names the achievement of each report, as the host would ask for it.
+        runner.setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });
         runner.launch();
         return playRun(runner, script, commandLine);
     } catch (const std::exception& failure) {

@@ -185,9 +185,11 @@ class Result:
         return Picture(os.path.join(self.folder, name), rows)
 
     def store(self):
-        """The stored progress as {key: value}, from the store file."""
-        values = {}
-        for entry in ElementTree.parse(os.path.join(self.folder, "data", "store.xml")).getroot():
+        """The stored progress as {key: value}, from the store file; {} when nothing was stored."""
+        values, path = {}, os.path.join(self.folder, "data", "store.xml")
+        if not os.path.exists(path):
+            return values
+        for entry in ElementTree.parse(path).getroot():
             text, kind = entry.get("value"), entry.get("type")
             values[entry.get("key")] = (text == "true") if kind == "bool" else int(text)
         return values
