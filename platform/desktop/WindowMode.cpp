@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "DesktopHost.h"
 #include "WindowRunner.h"
 
 namespace desktop {
@@ -23,11 +24,22 @@ engine::WindowRunOptions windowOptionsOf(const CommandLine& commandLine) {
     return options;
 }
 
+// The game reaches the host through the engine for as long as the window runs.
+class InstalledHost {
+public:
+    explicit InstalledHost(engine::Host& host) { engine::Host::set(&host); }
+    ~InstalledHost() { engine::Host::set(nullptr); }
+    InstalledHost(const InstalledHost&) = delete;
+    InstalledHost& operator=(const InstalledHost&) = delete;
+};
+
 }  // namespace
 
 int runWindow(const CommandLine& commandLine) {
     try {
+        DesktopHost host({.dataDir = commandLine.dataDir, .quit = engine::WindowRunner::requestQuit});
         engine::WindowRunner runner(windowOptionsOf(commandLine));
+        const InstalledHost installed(host);
         runner.launch();
         runner.run();
         return 0;

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EventDispatcher.h"
+#include "WindowInput.h"
+
+namespace {
+
+using engine::PointerSpace;
+using engine::WindowInput;
+
+constexpr PointerSpace kPlainScreen{{1280, 720}, {1280, 720}};
+constexpr PointerSpace kHighDensityScreen{{640, 360}, {1280, 720}};
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event event{};
+    event.button.type = type;
+    event.button.button = button;
+    event.button.which = which;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+SDL_Event press(int x, int y) { return mouseButton(SDL_MOUSEBUTTONDOWN, x, y); }
+SDL_Event release(int x, int y) { return mouseButton(SDL_MOUSEBUTTONUP, x, y); }
+
+SDL_Event drag(int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.motion.type = SDL_MOUSEMOTION;
+    event.motion.which = which;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.tfinger.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode code) {
+    SDL_Event event{};
+    event.key.type = type;
+    event.key.keysym.sym = code;
+    return event;
+}
+SDL_Event keyUp(SDL_Keycode code) { return key(SDL_KEYUP, code); }
+
+// What the game hears, one line per delivery.
+class RecordingGame {
+public:
+    explicit RecordingGame(engine::EventDispatcher& dispatcher) {
+        auto* touches = engine::EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this](engine::Touch* t) { return record("began", t), true; };
+        touches->onTouchMoved = [this](engine::Touch* t) { record("moved", t); };
+        touches->onTouchEnded = [this](engine::Touch* t) { record("ended", t); };
+        touches->onTouchCancelled = [this](engine::Touch* t) { record("cancelled", t); };
+        dispatcher.addEventListenerWithFixedPriority(touches, 1);
+        auto* keys = engine::EventListenerKeyboard::create();
+        keys->onKeyReleased = [this](engine::KeyCode code) {
+            heard.push_back("key " + std::to_string(static_cast<int>(code)));
+        };
+        dispatcher.addEventListenerWithFixedPriority(keys, 1);
+    }
+    std::vector<std::string> heard;
+
+private:
+    void record(const char* what, const engine::Touch* touch) {
+        const engine::Vec2 p = touch->getLocation();
+        heard.push_back(std::string(what) + " " + std::to_string(static_cast<int>(p.x)) + " " +
+                        std::to_string(static_cast<int>(p.y)));
+    }
+};
+
+std::string keyLine(engine::KeyCode code) { return "key " + std::to_string(static_cast<int>(code)); }
+
+struct InputCase {
+    const char* name;
+    PointerSpace space;
+    std::vector<SDL_Event> events;
+    std::vector<std::string> heard;
+};
+
+class WindowInputCases : public testing::TestWithParam<InputCase> {};
+
+TEST_P(WindowInputCases, GameHearsOneTouchAndReleasedKeys) {
+    engine::EventDispatcher dispatcher;
+    RecordingGame game(dispatcher);
+    WindowInput input(dispatcher);
+    for (const SDL_Event& event : GetParam().events) {
+        input.handle(event, GetParam().space);
+    }
+    EXPECT_EQ(game.heard, GetParam().heard);
+}
+
+const SDL_FingerID kFirst = 11;
+const SDL_FingerID kSecond = 12;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, WindowInputCases,
+    testing::Values(
+        InputCase{"MouseDragIsOneTouchWithYFlipped",
+                  kPlainScreen,
+                  {press(100, 100), drag(150, 120), release(200, 700)},
+                  {"began 100 620", "moved 150 600", "ended 200 20"}},
+        InputCase{"HighDensityScreenCountsPixels",
+                  kHighDensityScreen,
+                  {press(100, 100), release(320, 180)},
+                  {"began 200 520", "ended 640 360"}},
+        InputCase{"MotionWithoutPressIsNoTouch", kPlainScreen, {drag(10, 10), release(10, 10)}, {}},
+        InputCase{"OtherButtonsAreNoTouch",
+                  kPlainScreen,
+                  {mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT),
+                   mouseButton(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_RIGHT)},
+                  {}},
+        InputCase{"MouseEventsMadeFromFingersDoNotCountTwice",
+                  kPlainScreen,
+                  {finger(SDL_FINGERDOWN, kFirst, 0.5f, 0.25f),
+                   mouseButton(SDL_MOUSEBUTTONDOWN, 640, 180, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                   drag(650, 180, SDL_TOUCH_MOUSEID), finger(SDL_FINGERUP, kFirst, 0.5f, 0.5f),
+                   mouseButton(SDL_MOUSEBUTTONUP, 640, 360, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
+                  {"began 640 540", "ended 640 360"}},
+        InputCase{"OnlyTheFirstFingerTouches",
+                  kPlainScreen,
+                  {finger(SDL_FINGERDOWN, kFirst, 0.25f, 0.5f), finger(SDL_FINGERDOWN, kSecond, 0.75f, 0.5f),
+                   finger(SDL_FINGERMOTION, kSecond, 0.75f, 0.25f), finger(SDL_FINGERUP, kSecond, 0.75f, 0.25f),
+                   finger(SDL_FINGERMOTION, kFirst, 0.5f, 0.5f), finger(SDL_FINGERUP, kFirst, 0.5f, 0.5f)},
+                  {"began 320 360", "moved 640 360", "ended 640 360"}},
+        InputCase{"AFingerDuringAMousePressIsIgnored",
+                  kPlainScreen,
+                  {press(10, 710), finger(SDL_FINGERDOWN, kFirst, 0.5f, 0.5f), finger(SDL_FINGERUP, kFirst, 0.5f, 0.5f),
+                   release(20, 700)},
+                  {"began 10 10", "ended 20 20"}},
+        InputCase{"EscapeAndAndroidBackAreTheBackKeyOnRelease",
+                  kPlainScreen,
+                  {key(SDL_KEYDOWN, SDLK_ESCAPE), keyUp(SDLK_ESCAPE), keyUp(SDLK_AC_BACK)},
+                  {keyLine(engine::KeyCode::Back), keyLine(engine::KeyCode::Back)}},
+        InputCase{"UnmappedKeysAreNotHeard", kPlainScreen, {keyUp(SDLK_a), keyUp(SDLK_LSHIFT)}, {}}),
+    [](const testing::TestParamInfo<InputCase>& info) { return info.param.name; });
+
+TEST(WindowInput, F11AsksForFullScreenAndOtherKeysDoNot) {
+    engine::EventDispatcher dispatcher;
+    WindowInput input(dispatcher);
+    EXPECT_EQ(input.handle(keyUp(SDLK_F11), kPlainScreen), WindowInput::Request::ToggleFullscreen);
+    EXPECT_EQ(input.handle(key(SDL_KEYDOWN, SDLK_F11), kPlainScreen), WindowInput::Request::None);
+    EXPECT_EQ(input.handle(keyUp(SDLK_ESCAPE), kPlainScreen), WindowInput::Request::None);
+}
+
+TEST(WindowInput, CancelledTouchEndsOnceAtItsLastPlace) {
+    engine::EventDispatcher dispatcher;
+    RecordingGame game(dispatcher);
+    WindowInput input(dispatcher);
+    input.handle(press(100, 100), kPlainScreen);
+    input.handle(drag(300, 200), kPlainScreen);
+    input.cancelTouch();
+    input.cancelTouch();
+    input.handle(release(300, 200), kPlainScreen);
+    EXPECT_EQ(game.heard, (std::vector<std::string>{"began 100 620", "moved 300 520", "cancelled 300 520"}));
+}
+
+}  // namespace
