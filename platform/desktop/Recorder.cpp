@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFramePattern = "frame-%05lu.png";
+constexpr const char* kFramePattern = "frame-%05d.png";  // for snprintf and for ffmpeg
 constexpr std::size_t kFrameNameLength = sizeof("frame-00000.png") - 1;
 
 void removeEarlierFrames(const fs::path& folder) {
@@ -73,7 +73,7 @@ void Recorder::afterFrame(engine::HeadlessRunner& runner) {
         return;
     }
     char name[kFrameNameLength + 8];
-    std::snprintf(name, sizeof name, kFramePattern, recorded_);
+    std::snprintf(name, sizeof name, kFramePattern, static_cast<int>(recorded_));
     const std::string path = (fs::path(folder_) / name).string();
     if (!runner.screenshot(path)) {
         std::fprintf(stderr, "record: cannot write %s; recording stops\n", path.c_str());
