@@ -1,11 +1,25 @@
 #include "Label.h"
 
+#include <set>
+
 #include "Director.h"
 #include "FileUtils.h"
 #include "Log.h"
 #include "Renderer.h"
 
 namespace engine {
+
+namespace {
+
+// A font that cannot be used is named once, not at every change of every label's text.
+void reportFontFailure(const std::string& fontFile, const std::string& text, const std::string& error) {
+    static std::set<std::string> reported;
+    if (reported.insert(fontFile).second) {
+        log("Cannot make label \"%s\" with font \"%s\": %s", text.c_str(), fontFile.c_str(), error.c_str());
+    }
+}
+
+}  // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             Size dimensions, TextHAlign hAlign, TextVAlign vAlign) {
@@ -53,8 +67,7 @@ void Label::render() {
         device->createTextTexture(FileUtils::instance().fullPath(fontFile_), pixelSize, text_,
                                   static_cast<int>(hAlign_), width, height, error);
     if (handle == 0) {
-        log("Cannot make label \"%s\" with font \"%s\": %s", text_.c_str(), fontFile_.c_str(),
-            error.c_str());
+        reportFontFailure(fontFile_, text_, error);
         return;
     }
     Texture* texture = new Texture(handle, width, height, "");

@@ -91,23 +91,42 @@ std::vector<std::string> aliasesOf(pugi::xml_node dict) {
     return names;
 }
 
-// Null, with a log line, for a frame that cannot be drawn from this texture.
-SpriteFrame* makeFrame(const std::string& plistPath, const std::string& name, pugi::xml_node dict,
-                       const FormatKeys& keys, Texture* texture) {
+// Null, with the reason, for a frame that cannot be drawn from this texture.
+SpriteFrame* makeFrame(const std::string& name, pugi::xml_node dict, const FormatKeys& keys, Texture* texture,
+                       std::string& reason) {
     FrameFields fields;
     if (!readFrameFields(dict, keys, fields)) {
-        log("Sprite frame \"%s\" in \"%s\" has no readable rectangle; skipped", name.c_str(), plistPath.c_str());
+        reason = "has no readable rectangle";
         return nullptr;
     }
     if (!liesInside(fields, *texture)) {
-        log("Sprite frame \"%s\" in \"%s\" lies outside its %dx%d texture; skipped", name.c_str(),
-            plistPath.c_str(), texture->getPixelsWide(), texture->getPixelsHigh());
+        reason = "lies outside its " + std::to_string(texture->getPixelsWide()) + "x" +
+                 std::to_string(texture->getPixelsHigh()) + " texture";
         return nullptr;
     }
     SpriteFrame* frame = SpriteFrame::create(texture, fields.rect, fields.rotated, fields.offset, fields.sourceSize);
     frame->setName(name);
     return frame;
 }
+
+// A damaged sheet is named in one log line, however many of its frames are unusable.
+class SkippedFrames {
+public:
+    void add(const std::string& name, const std::string& reason) {
+        if (count_++ == 0) {
+            first_ = "\"" + name + "\" " + reason;
+        }
+    }
+    void report(const std::string& plistPath) const {
+        if (count_ > 0) {
+            log("Sprite sheet \"%s\": %d frame(s) skipped, the first: %s", plistPath.c_str(), count_, first_.c_str());
+        }
+    }
+
+private:
+    int count_ = 0;
+    std::string first_;
+};
 
 bool failSheet(const std::string& plistPath, const std::string& reason) {
     log("Cannot load sprite sheet \"%s\": %s", plistPath.c_str(), reason.c_str());
@@ -159,10 +178,13 @@ bool SpriteFrameCache::addSpriteFramesWithText(const std::string& plistPath, std
         return false;  // the texture cache has said why
     }
     std::vector<std::string>& names = framesBySheet_[plistPath];
+    SkippedFrames skipped;
     for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
         const pugi::xml_node dict = key.next_sibling();
-        SpriteFrame* frame = makeFrame(plistPath, key.text().get(), dict, *keys, texture);
+        std::string reason;
+        SpriteFrame* frame = makeFrame(key.text().get(), dict, *keys, texture, reason);
         if (!frame) {
+            skipped.add(key.text().get(), reason);
             continue;
         }
         std::vector<std::string> frameNames = aliasesOf(dict);
@@ -172,6 +194,7 @@ bool SpriteFrameCache::addSpriteFramesWithText(const std::string& plistPath, std
             names.push_back(name);
         }
     }
+    skipped.report(plistPath);
     return true;
 }
 

@@ -27,18 +27,19 @@ constexpr float kDesignWidth = 1920.0f;
 constexpr long kMostLiveNodes = 3000;
 constexpr long kWarmUpFrames = 20000;  // every kind of scenery and menu has been seen by then
 constexpr long kMostResidentGrowthKiB = 8 * 1024;
+constexpr int kAllEventsBestScore = 165;
 
 // Buttons of every screen, in design pixels from the lower left, so that taps reach the
 // menus often and not only by chance.
 constexpr engine::Vec2 kButtons[] = {
     {960, 280},                                      // start
-    {1700, 220}, {1700, 220}, {1700, 220},           // ball button, the most used
+    {1700, 220}, {1700, 220}, {1700, 220}, {1700, 220}, {1700, 220},  // ball button, the most used
     {1840, 1000},                                    // pause
-    {660, 630}, {660, 500}, {660, 380},              // resume, leaderboard, achievements
+    {660, 630}, {660, 630}, {660, 500}, {660, 380},  // resume (twice), leaderboard, achievements
     {1050, 630}, {1050, 500}, {1050, 380},           // music, sound effects, reset
     {800, 490}, {1120, 490},                         // reset menu: reset, cancel
     {810, 490}, {1110, 490},                         // exit menu: exit, cancel
-    {946, 540},                                      // retry
+    {946, 540}, {946, 540},                          // retry
 };
 
 long residentKiB() {
@@ -61,13 +62,13 @@ public:
         const float roll = chance_(rng_);
         if (touching_) {
             continueTouch(roll);
-        } else if (roll < 0.02f) {
+        } else if (roll < 0.025f) {
             press(anywhere());
-        } else if (roll < 0.03f) {
+        } else if (roll < 0.05f) {
             press(button());
-        } else if (roll < 0.0305f) {
+        } else if (roll < 0.051f) {
             runner_.backKey();
-        } else if (roll < 0.0307f && backgroundFrames_ == 0) {
+        } else if (roll < 0.0515f && backgroundFrames_ == 0) {
             runner_.background();
             backgroundFrames_ = 1 + static_cast<int>(chance_(rng_) * 120);
         }
@@ -76,10 +77,10 @@ public:
 
 private:
     void continueTouch(float roll) {
-        if (roll < 0.1f) {
-            at_ = roll < 0.05f ? anywhere() : engine::Vec2{at_.x + spread(), at_.y + spread()};
+        if (roll < 0.08f) {
+            at_ = roll < 0.01f ? anywhere() : engine::Vec2{at_.x + spread(), at_.y + spread()};
             runner_.touchMove(at_);
-        } else if (roll < 0.125f) {
+        } else if (roll < 0.12f) {
             runner_.touchUp(at_);
             touching_ = false;
         }
@@ -110,6 +111,11 @@ private:
 TEST(RandomPlayTest, LongRandomPlayKeepsNodesBoundedAndMemoryFlat) {
     const long frames = environmentNumber("SKETCH_SOAK_FRAMES", kDefaultFrames);
     TemporaryFolder folder;
+    // Every scenery event reached, so that birds, cat, spectators and clouds take part.
+    std::filesystem::create_directories(folder.path() / "data");
+    writeText(folder.path() / "data" / "store.xml",
+              "<store><entry key=\"bestscore\" type=\"int\" value=\"" + std::to_string(kAllEventsBestScore) +
+                  "\"/></store>\n");
     engine::RunOptions options;
     options.windowSize = kWindow;
     options.assetRoot = SKETCH_ASSETS_DIR;
