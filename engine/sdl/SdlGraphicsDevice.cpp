@@ -146,6 +146,11 @@ const SdlGraphicsDevice::Slot* SdlGraphicsDevice::slotOf(unsigned handle) const 
     return &textures_[handle - 1];
 }
 
+SDL_Texture* SdlGraphicsDevice::sdlTexture(unsigned handle) const {
+    const Slot* slot = slotOf(handle);
+    return slot ? slot->texture : nullptr;
+}
+
 std::size_t SdlGraphicsDevice::liveTextureCount() const {
     return static_cast<std::size_t>(
         std::count_if(textures_.begin(), textures_.end(), [](const Slot& s) { return s.texture != nullptr; }));

@@ -31,6 +31,8 @@ public:
     void present() override;
 
     std::size_t liveTextureCount() const;
+    // The SDL texture behind a handle, or null (benchmarks draw the same textures raw).
+    SDL_Texture* sdlTexture(unsigned handle) const;
 
 private:
     unsigned adoptSurface(SDL_Surface* surface, std::string& error);

@@ -1,0 +1,129 @@
+#include "Measurements.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "Director.h"
+#include "RawQuadLoop.h"
+#include "SdlGraphicsDevice.h"
+#include "Stats.h"
+#include "SteadyAllocations.h"
+#include "SteadyPlay.h"
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kMillisecondsPerSecond = 1000.0;
+constexpr double kP99 = 0.99;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void addSpread(Figures& figures, const std::string& name, const std::vector<double>& milliseconds) {
+    figures.numbers[name + "_median_ms"] = median(milliseconds);
+    figures.numbers[name + "_p99_ms"] = percentile(milliseconds, kP99);
+}
+
+// VmHWM of /proc/self/status, in bytes.
+double peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+std::vector<double> rawFrameTimes(BenchGame& game, int frames) {
+    RawQuadLoop raw(game.target()->renderer(), engine::Director::instance().getRenderer(), *game.device());
+    std::vector<double> milliseconds;
+    milliseconds.reserve(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        const Clock::time_point start = Clock::now();
+        raw.drawFrame();
+        game.target()->finishFrame();
+        milliseconds.push_back(millisecondsSince(start));
+    }
+    return milliseconds;
+}
+
+void addAllocationFigures(Figures& figures, const std::string& name, const std::vector<std::uint64_t>& counts) {
+    figures.numbers[name + "_median"] = median(std::vector<double>(counts.begin(), counts.end()));
+    figures.numbers[name + "_max"] = static_cast<double>(*std::max_element(counts.begin(), counts.end()));
+    figures.numbers[name + "_frames"] = static_cast<double>(
+        std::count_if(counts.begin(), counts.end(), [](std::uint64_t count) { return count > 0; }));
+}
+
+}  // namespace
+
+Figures measureFrameCost(RendererKind renderer, int frames) {
+    auto game = startSteadyPlay(steadyPlaySetup(renderer, false));
+    std::vector<double> update;
+    std::vector<double> draw;
+    for (int i = 0; i < frames; ++i) {
+        const FrameTime time = game->frame();
+        update.push_back(time.updateSeconds * kMillisecondsPerSecond);
+        draw.push_back(time.drawSeconds * kMillisecondsPerSecond);
+    }
+    Figures figures;
+    figures.numbers["quads"] = static_cast<double>(engine::Director::instance().getRenderer().quadCount());
+    addSpread(figures, "update", update);
+    addSpread(figures, "draw", draw);
+    addSpread(figures, "raw", rawFrameTimes(*game, frames));
+    figures.texts["renderer"] = game->target()->rendererName();
+    return figures;
+}
+
+Figures measureHeadlessSpeed(bool draw, int frames) {
+    auto game = startSteadyPlay(steadyPlaySetup(std::nullopt, !draw));
+    const Clock::time_point start = Clock::now();
+    game->runner().step(frames);
+    const double seconds = millisecondsSince(start) / kMillisecondsPerSecond;
+    Figures figures;
+    figures.numbers["fps"] = frames / seconds;
+    if (draw) {
+        figures.numbers["peak_rss_bytes"] = peakResidentBytes();
+        figures.numbers["texture_bytes"] = static_cast<double>(game->recorder().decodedBytes());
+    }
+    return figures;
+}
+
+Figures measureStartup() {
+    const Clock::time_point start = Clock::now();
+    BenchGame game(steadyPlaySetup(std::nullopt, false));
+    game.launch();
+    game.frame();
+    Figures figures;
+    figures.numbers["startup_ms"] = millisecondsSince(start);
+    const std::vector<std::string>& files = game.recorder().loadedFiles();
+    const Clock::time_point decodeStart = Clock::now();
+    for (const std::string& file : files) {
+        SDL_FreeSurface(IMG_Load(file.c_str()));
+    }
+    figures.numbers["raw_decode_ms"] = millisecondsSince(decodeStart);
+    figures.numbers["files"] = static_cast<double>(files.size());
+    return figures;
+}
+
+Figures measureAllocations(int frames, bool trap) {
+    auto game = startSteadyPlay(steadyPlaySetup(std::nullopt, false));
+    const FrameAllocations counts = allocationsPerFrame(game->runner(), frames, trap);
+    Figures figures;
+    addAllocationFigures(figures, "allocations", counts.all);
+    addAllocationFigures(figures, "our_allocations", counts.ours);
+    return figures;
+}
+
+}  // namespace bench
