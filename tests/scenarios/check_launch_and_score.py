@@ -33,7 +33,7 @@ check(before.find(name="UIButtonBall") is None, "no ball button before 0.8 s hav
 play = run.dump("play.json")
 for layer in ("LayerLife", "UIButtonBall", "UIButtonPause"):
     check(play.find(name=layer) is not None, "%s is shown 0.8 s after the start" % layer)
-check(play.labels() == ["000/000"], "the board reads 000/000 at the start: %s" % play.labels())
+check(play.board() == "000/000", "the board reads 000/000 at the start: %s" % play.board())
 
 gauge = [float(m.group(1)) for line in run.events("log", text="[Scale Y*")
          for m in [re.search(r"Gauge Scale value = ([0-9.]+)", line["text"])] if m]
@@ -53,8 +53,8 @@ if nets and 518 <= nets[0] <= 530:
                             (9, "b_r_01@1920.png")):
         check(rings[swish + offset] == picture,
               "%d frames after the swish the ring shows %s, not %s" % (offset, picture, rings[swish + offset]))
-    boards = {f: run.dump("ring%d.json" % f).labels() for f in range(515, 541)}
-    check(boards[swish + 8] == ["000/000"] and boards[swish + 9] == ["001/001"],
+    boards = {f: run.dump("ring%d.json" % f).board() for f in range(515, 541)}
+    check(boards[swish + 8] == "000/000" and boards[swish + 9] == "001/001",
           "the board reads 001/001 once the ring animation has ended: %s, %s" % (boards[swish + 8], boards[swish + 9]))
     check(run.events("store", key="bestscore") == [{"f": swish + 9, "ev": "store", "key": "bestscore", "value": 1}],
           "the new best score is stored with the board: %s" % run.events("store", key="bestscore"))

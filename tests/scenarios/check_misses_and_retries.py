@@ -35,7 +35,7 @@ check(881 in run.sounds("sfx_buttontouch"), "the retry clicks")
 after = run.dump("retry1.json")
 check(after.find(name="LayerGameOver") is None, "the retry closes the game-over layer")
 check(lives(after) == 2, "the retry gives three lives again (two spare icons)")
-check(after.labels() == ["000/000"], "the board reads 000/000 again: %s" % after.labels())
+check(after.board() == "000/000", "the board reads 000/000 again: %s" % after.board())
 check(after.find(prefix="sh_re_") is not None, "the shooter plays his retry animation")
 
 check(run.dump("over2.json").find(name="LayerGameOver") is not None, "the second game ends after three more misses")

@@ -15,8 +15,11 @@ def scenery(dump):
     return [picture for picture in SCENERY if dump.find(picture=picture)]
 
 
-reports = [(line["event"], line["result"]) for line in run.events("host", call="reportAchievement")]
-check(reports == [(2, False)], "only the fence, not yet confirmed, is reported at the start: %s" % reports)
+reports = [line["event"] for line in run.events("host", call="reportAchievement")]
+check(reports == [2], "only the fence, not yet confirmed, is reported at the start: %s" % reports)
+# What the host answered decides the fence's flag; the reset must keep it either way.
+if run.events("host", call="reportAchievement", result=True):
+    kept["b_ach_fence"] = True
 
 confirm = run.dump("confirm.json")
 check(confirm.find(name="LayerResetMenu") is not None, "the reset button asks for confirmation")
@@ -31,10 +34,10 @@ puff = run.dump("puff.json")
 check(puff.find(name="LayerPauseMenu") is None and puff.find(name="LayerResetMenu") is None, "both menus close at once")
 check(puff.find(prefix="smoke_") is not None, "a smoke puff covers the reset")
 before = run.dump("just_before.json")
-check(before.labels() == ["040/001"], "the old board (best first) stays behind the puff for 0.8 s: %s" % before.labels())
+check(before.board() == "040/001", "the old board (best first) stays behind the puff for 0.8 s: %s" % before.board())
 check(scenery(before) == list(SCENERY), "the old scenery stays behind the puff")
 after = run.dump("after.json")
-check(after.labels() == ["000/000"], "0.8 s after the reset the board reads 000/000: %s" % after.labels())
+check(after.board() == "000/000", "0.8 s after the reset the board reads 000/000: %s" % after.board())
 check(scenery(after) == [], "the scenery is gone")
 check(len(after.find_all(picture="res/ui/life/life_01@1920.png")) == 2, "the lives are full")
 
@@ -45,5 +48,6 @@ stored = run.store()
 check(stored.get("bestscore") == 0, "the store file holds 0")
 for key, value in kept.items():
     check(stored.get(key) == value, "the reset keeps %s: %s" % (key, stored.get(key)))
+check(not [w for w in run.events("store", key="b_*") if w["f"] >= 641], "the reset writes no flag or switch")
 
 scenario.finish()

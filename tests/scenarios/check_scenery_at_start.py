@@ -42,10 +42,13 @@ for event in EVENTS:
                                                                             node["opacity"]))
 check(built.find(picture=picture_of(7)) is None, "the court colour waits for a best score of 105")
 check(len(built.find_all(prefix="cloud_")) == 17, "the sky brings the seventeen clouds")
-reports = [(line["f"], line["event"], line["result"]) for line in sketched.events("host", call="reportAchievement")]
-check(reports == [(359, n, False) for n in EVENTS],
-      "each reached achievement is reported in order (the headless host refuses them): %s" % reports)
-check(built.labels() == ["100/000"], "the board reads 100/000: %s" % built.labels())
+reports = [(line["f"], line["event"]) for line in sketched.events("host", call="reportAchievement")]
+check(reports == [(359, n) for n in EVENTS], "each reached achievement is reported in order: %s" % reports)
+accepted = [line["event"] for line in sketched.events("host", call="reportAchievement", result=True)]
+flags = ("courtLine", "fence", "boxwood", "sky", "grass", "trees")
+check(all(sketched.store().get("b_ach_" + flags[n - 1]) is True for n in accepted),
+      "each report the host accepts is stored: %s, %s" % (accepted, sketched.store()))
+check(built.board() == "100/000", "the board reads 100/000: %s" % built.board())
 sky_strip = top_strip(sketched)
 
 bare = game.play("scenery_at_start.script", run="best0", store={"bestscore": 0})

@@ -84,6 +84,12 @@ class Node:
     def labels(self):
         return [node["text"] for node in self.walk() if node.get("type") == "Label"]
 
+    def board(self):
+        """The score board's text, "BEST/CURRENT", or None."""
+        court = self.find(name="MainGameScene")
+        texts = [node["text"] for node in (court.children if court else []) if node.get("type") == "Label"]
+        return texts[0] if len(texts) == 1 else texts or None
+
 
 class Picture:
     """A decoded 8-bit RGB or RGBA PNG, down to a given row (PNG rows filter on the one above)."""
