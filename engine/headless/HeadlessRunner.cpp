@@ -73,6 +73,7 @@ struct HeadlessRunner::State {
     TracingHost tracingHost;
     Application* app = nullptr;
     unsigned long frame = 0;
+    bool quitRequested = false;
 };
 
 HeadlessRunner::HeadlessRunner(RunOptions options) : state_(std::make_unique<State>(std::move(options))) {
@@ -200,6 +201,10 @@ const std::vector<std::string>& HeadlessRunner::traceLines() const { return stat
 std::size_t HeadlessRunner::countTrace(const std::string& needle) const { return state_->trace.count(needle); }
 
 void HeadlessRunner::setHost(Host* host) { state_->tracingHost.setInner(host ? *host : state_->fallbackHost); }
+
+void HeadlessRunner::requestQuit() { state_->quitRequested = true; }
+
+bool HeadlessRunner::isQuitRequested() const { return state_->quitRequested; }
 
 void HeadlessRunner::setEventNumberSource(std::function<int()> source) {
     state_->tracingHost.setEventNumberSource(std::move(source));

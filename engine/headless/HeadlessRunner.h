@@ -55,6 +55,10 @@ public:
     std::size_t countTrace(const std::string& needle) const; // lines containing the text
 
     void setHost(Host* host);             // the real host to wrap (default: the engine's default host)
+    // The game's way to end the run (the host's finishGame): the script player stops after
+    // the current frame.
+    void requestQuit();
+    bool isQuitRequested() const;
     // The game's current event number, carried by achievement reports.
     void setEventNumberSource(std::function<int()> source);
 

@@ -46,7 +46,7 @@ public:
         : runner_(runner), script_(script), afterFrame_(afterFrame) {}
 
     int play(unsigned long end) {
-        while (runner_.frame() < end) {
+        while (runner_.frame() < end && !runner_.isQuitRequested()) {
             if (!applyCommandsOfFrame()) {
                 break;
             }

@@ -71,7 +71,7 @@ Store flag(bool CommandLine::*member) {
     return [member](CommandLine& line, std::string_view) { return line.*member = true; };
 }
 
-const std::array<OptionKind, 17> kOptions{{
+const std::array<OptionKind, 18> kOptions{{
     {"--headless", "", Mode::Both, "run without a window: software renderer, fixed clock", flag(&CommandLine::headless)},
     {"--size", "WxH", Mode::Both, "frame size in pixels (1920x1080 headless, 1280x720 window)",
      [](CommandLine& line, std::string_view v) { return parseSize(v, line.size); }},
@@ -92,6 +92,8 @@ const std::array<OptionKind, 17> kOptions{{
      }},
     {"--mute", "", Mode::Both, "no sound", flag(&CommandLine::mute)},
     {"--fullscreen", "", Mode::WindowOnly, "full-screen window", flag(&CommandLine::fullscreen)},
+    {"--host-refuse-achievements", "", Mode::Both, "the desktop host refuses every achievement report (tests)",
+     flag(&CommandLine::refuseAchievements)},
     {"--script", "FILE", Mode::HeadlessOnly, "input script: one \"<frame> <command>\" a line",
      text(&CommandLine::scriptPath)},
     {"--trace", "FILE", Mode::HeadlessOnly, "write the trace (JSON Lines) to FILE", text(&CommandLine::tracePath)},

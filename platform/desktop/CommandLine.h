@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     bool mute = false;
     bool fullscreen = false;        // window only
+    bool refuseAchievements = false;  // the desktop host refuses every achievement report
     std::string scriptPath;         // headless only
     std::string tracePath;          // headless only
     std::optional<unsigned long> frames;  // headless only

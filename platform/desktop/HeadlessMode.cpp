@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Autoplay.h"
+#include "DesktopHost.h"
 #include "HeadlessRunner.h"
 #include "Managers/EventMgr.h"
 #include "Recorder.h"
@@ -31,6 +32,19 @@ engine::RunOptions runOptionsOf(const CommandLine& commandLine) {
     options.skipDrawing = commandLine.skipDrawing;
     return options;
 }
+
+// The runner's host for as long as this lives; declared after the runner and the host, so
+// that the runner never forwards to a host that is gone.
+class RunnerHost {
+public:
+    RunnerHost(engine::HeadlessRunner& runner, engine::Host& host) : runner_(runner) { runner_.setHost(&host); }
+    ~RunnerHost() { runner_.setHost(nullptr); }
+    RunnerHost(const RunnerHost&) = delete;
+    RunnerHost& operator=(const RunnerHost&) = delete;
+
+private:
+    engine::HeadlessRunner& runner_;
+};
 
 // The scripted player goes on until --frames (or a quit of the script) stops it.
 std::optional<unsigned long> frameLimitOf(const CommandLine& commandLine) {
@@ -74,6 +88,10 @@ int runHeadless(const CommandLine& commandLine) {
     }
     try {
         engine::HeadlessRunner runner(runOptionsOf(commandLine));
+        DesktopHost host({.dataDir = commandLine.dataDir,
+                          .refuseAchievements = commandLine.refuseAchievements,
+                          .quit = [&runner] { runner.requestQuit(); }});
+        const RunnerHost installed(runner, host);
         // The trace names the achievement of each report, as the host would ask for it.
         runner.setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });
         runner.launch();

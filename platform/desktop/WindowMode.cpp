@@ -37,7 +37,9 @@ public:
 
 int runWindow(const CommandLine& commandLine) {
     try {
-        DesktopHost host({.dataDir = commandLine.dataDir, .quit = engine::WindowRunner::requestQuit});
+        DesktopHost host({.dataDir = commandLine.dataDir,
+                          .refuseAchievements = commandLine.refuseAchievements,
+                          .quit = engine::WindowRunner::requestQuit});
         engine::WindowRunner runner(windowOptionsOf(commandLine));
         const InstalledHost installed(host);
         runner.launch();
