@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ struct InputCase {
     std::vector<SDL_Event> events;
     std::vector<std::string> heard;
 };
+
+// Cases print as their name in test listings.
+void PrintTo(const InputCase& c, std::ostream* out) { *out << c.name; }
 
 class WindowInputCases : public testing::TestWithParam<InputCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct LifecycleCase {
     std::vector<std::string> handlers;
     bool inBackgroundAtEnd;
 };
+
+// Cases print as their name in test listings.
+void PrintTo(const LifecycleCase& c, std::ostream* out) { *out << c.name; }
 
 class WindowLifecycleCases : public testing::TestWithParam<LifecycleCase> {};
 
