@@ -12,6 +12,7 @@
 #include "Managers/DataMgr.h"
 #include "Managers/EventMgr.h"
 #include "MenuTest.h"
+#include "ScriptPlayer.h"
 
 namespace {
 
@@ -51,7 +52,10 @@ protected:
         desktop::DesktopHostSettings settings;
         settings.dataDir = dataDir().string();
         settings.refuseAchievements = refuseAchievements;
-        settings.quit = [this] { ++quitRequests_; };
+        settings.quit = [this] {
+            ++quitRequests_;
+            runner().requestQuit();
+        };
         settings.today = [] { return std::string(kToday); };
         host_ = std::make_unique<desktop::DesktopHost>(settings);
         runner().setHost(host_.get());
@@ -240,7 +244,8 @@ TEST_F(DesktopHostGameTest, EmptyLeaderboardSaysSo) {
     EXPECT_TRUE(contains(textsOf(sceneChild("LeaderboardPanel")), "No scores yet"));
 }
 
-TEST_F(DesktopHostGameTest, LeavingThroughTheExitMenuAsksTheMainLoopToQuit) {
+// The headless run's script player stops at the quit request; a later command never runs.
+TEST_F(DesktopHostGameTest, LeavingThroughTheExitMenuEndsTheRun) {
     launchWithHost({});
     runLogo();
     tapStartAndWaitForPlay();
@@ -248,6 +253,17 @@ TEST_F(DesktopHostGameTest, LeavingThroughTheExitMenuAsksTheMainLoopToQuit) {
     tapOn("exit_btn_ex_01@1920.png");
     EXPECT_EQ(quitRequests_, 1);
     EXPECT_EQ(countTraceWith({"\"ev\":\"host\"", "\"call\":\"finishGame\""}), 1u);
+    ASSERT_TRUE(runner().isQuitRequested());
+
+    const unsigned long frame = runner().frame();
+    engine::Script later;
+    engine::ScriptCommand back;
+    back.frame = frame + 60;
+    back.action = engine::ScriptAction::Back;
+    later.commands.push_back(back);
+    EXPECT_EQ(engine::playScript(runner(), later, std::nullopt), 0);
+    EXPECT_EQ(runner().frame(), frame);
+    EXPECT_EQ(findNode("LayerPauseMenu"), nullptr);
 }
 
 }  // namespace
