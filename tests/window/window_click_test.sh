@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a real X window: it opens with its title, shows the start screen after
 # the logo, takes a mouse click on the start button (design coordinates scaled to the
-# window, y flipped), shows the play screen and ends cleanly when asked to close.
+# window, y flipped), shows the play screen, opens the exit menu on Escape and ends
+# cleanly when its exit button is clicked.
 # Exit 77 (skipped) only when there is no xvfb-run to give it a display.
 set -euo pipefail
 
@@ -84,14 +85,18 @@ wait_for_screen start_screen 30
 xdotool mousemove "$(window_x 960)" "$(window_y 280)" click 1
 wait_for_screen play_screen 15
 
-kill -TERM "$game"
+# Escape is the back key: the exit menu opens, and its exit button (W/2 - 150, H/2 - 50 in
+# design pixels from the centre) ends the game.
+xdotool key Escape
+sleep 1
+xdotool mousemove "$(( width / 2 - 150 * width / design_width ))" "$(( height / 2 + 50 * width / design_width ))" click 1
 for ((tries = 0; tries < 100; tries++)); do
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$game" 2>/dev/null && fail "the game did not end within 10 s of being closed"
+kill -0 "$game" 2>/dev/null && fail "the game did not end within 10 s of Escape and the exit button"
 status=0
 wait "$game" || status=$?
 game=""
 [ "$status" -eq 0 ] || fail "the game ended with exit code $status"
-echo "window test: start screen, click, play screen, clean close"
+echo "window test: start screen, click, play screen, exit menu, clean end"
