@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real game in a real X window: it opens with its title, shows the start screen after
-# the logo, takes a mouse click on the start button (design coordinates scaled to the
+# the logo, goes to the background and back when the window loses and regains the focus
+# (once each, and the start screen opens no pause menu), takes a mouse click on the start button (design coordinates scaled to the
 # window, y flipped), shows the play screen, opens the exit menu on Escape and ends
 # cleanly when its exit button is clicked.
 # Exit 77 (skipped) only when there is no xvfb-run to give it a display.
@@ -82,6 +83,15 @@ geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = "${width}x${height}" ] || fail "window is $geometry, expected ${width}x${height}"
 
 wait_for_screen start_screen 30
+
+# Focus on the root window and back: one background, one foreground.
+root=$(xdotool search --maxdepth 0 --class "" | head -n 1)
+xdotool windowfocus "$root"
+sleep 1
+xdotool windowfocus --sync "$window"
+sleep 1
+wait_for_screen start_screen 5
+
 xdotool mousemove "$(window_x 960)" "$(window_y 280)" click 1
 wait_for_screen play_screen 15
 
@@ -99,4 +109,8 @@ status=0
 wait "$game" || status=$?
 game=""
 [ "$status" -eq 0 ] || fail "the game ended with exit code $status"
-echo "window test: start screen, click, play screen, exit menu, clean end"
+for handler in EnterBackground EnterForeground; do
+  count=$(grep -c "$handler" "$work/game.log" || true)
+  [ "$count" -eq 1 ] || fail "the $handler handler ran $count times, expected once"
+done
+echo "window test: start screen, background and back, click, play screen, exit menu, clean end"
