@@ -11,7 +11,9 @@
 
 namespace assetgen {
 
-// How one pencil line is laid down: several slightly shifted passes of graphite.
+// How one pencil line is laid down: a firm pass, a second one that doubles it a little
+// off the line, and lighter broken ones; each pass swells and thins with the pressure
+// of the hand and takes the grain of the paper.
 struct Stroke {
     double width = 2.4;
     double darkness = 0.9;
@@ -26,6 +28,7 @@ struct Hatch {
     double darkness = 0.35;
     double width = 1.1;
     Colour ink = palette::graphite;
+    bool cross = false;  // a second, lighter set across the first, for deeper shade
 };
 
 // Draws in design coordinates (y up) on one picture's canvas, with strokes jittered
@@ -34,6 +37,9 @@ struct Hatch {
 class Pencil {
 public:
     Pencil(cairo_t* cr, std::uint64_t seed);
+    ~Pencil();
+    Pencil(const Pencil&) = delete;
+    Pencil& operator=(const Pencil&) = delete;
 
     cairo_t* cairo() { return cr_; }
     Rng& rng() { return rng_; }
@@ -46,8 +52,12 @@ public:
     void arc(Vec centre, double rx, double ry, double fromDeg, double toDeg, const Stroke& stroke = {},
              double rotation = 0);
 
+    // Flat paint: backdrops, masks and anything stretched far over the window.
     void fill(const std::vector<Vec>& polygon, Colour colour);
     void fillEllipse(Vec centre, double rx, double ry, Colour colour, double rotation = 0);
+    // Coloured pencil: the tint thinned by the paper under a grainy layer of colour
+    // and a few strokes that show the hand's direction. Opaque where the colour is.
+    void tint(const std::vector<Vec>& polygon, Colour colour);
     void hatch(const std::vector<Vec>& polygon, const Hatch& hatch = {});
     // A filled shape with its pencil outline: the usual way a body part is drawn.
     void shape(const std::vector<Vec>& polygon, Colour colour, const Stroke& stroke = {});
@@ -59,8 +69,14 @@ public:
 
 private:
     void strokePass(const std::vector<Vec>& points, const Stroke& stroke, bool closed, int pass);
+    void ribbon(const std::vector<Vec>& line, const std::vector<double>& widths, size_t from, size_t to);
+    void hatchSet(const std::vector<Vec>& polygon, const Hatch& hatch, double angle, double darkness);
+    // Paints the current path through the paper's grain.
+    void grainy(Colour colour, cairo_pattern_t* grain);
     cairo_t* cr_;
     Rng rng_;
+    cairo_pattern_t* strokeGrain_;
+    cairo_pattern_t* tintGrain_;
 };
 
 // Outline helpers shared by the drawings.

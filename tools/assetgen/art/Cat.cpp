@@ -60,6 +60,36 @@ void drawHead(Pencil& p, Vec h, const CatPose& c) {
     }
 }
 
+// Standing, the tail rises from the rump in a loose S; seated, it lies along the
+// ground and wraps round the front paws, as a sitting cat's does.
+void drawTail(Pencil& p, Vec root, const CatPose& c) {
+    const Vec raised[4] = {{0, 0}, {16, 10}, {22, 34}, {12 + c.tail * 5, 46}};
+    const Vec wrapped[4] = {{0, 0}, {14, -22}, {-10, -30}, {-42, -24}};
+    std::vector<Vec> spine;
+    Vec k[4];
+    for (int i = 0; i < 4; ++i) k[i] = root + lerp(raised[i], wrapped[i], c.sit);
+    constexpr int kSteps = 14;
+    for (int i = 0; i <= kSteps; ++i) {
+        double t = static_cast<double>(i) / kSteps, u = 1 - t;
+        spine.push_back(k[0] * (u * u * u) + k[1] * (3 * u * u * t) + k[2] * (3 * u * t * t) + k[3] * (t * t * t));
+    }
+    // A tube round the spine, thinning to a rounded tip.
+    std::vector<Vec> outline;
+    auto radius = [](double t) { return lerp(5.5, 3.2, t); };
+    for (int i = 0; i <= kSteps; ++i) {
+        Vec dir = normalized(spine[std::min(i + 1, kSteps)] - spine[std::max(i - 1, 0)]);
+        outline.push_back(spine[i] + perpendicular(dir) * radius(i / double(kSteps)));
+    }
+    Vec end = normalized(spine[kSteps] - spine[kSteps - 1]);
+    double endAngle = std::atan2(end.y, end.x) * 180 / std::numbers::pi;
+    for (int a = 60; a >= -60; a -= 30) outline.push_back(spine[kSteps] + polar(radius(1), endAngle + a));
+    for (int i = kSteps; i >= 0; --i) {
+        Vec dir = normalized(spine[std::min(i + 1, kSteps)] - spine[std::max(i - 1, 0)]);
+        outline.push_back(spine[i] - perpendicular(dir) * radius(i / double(kSteps)));
+    }
+    p.shape(outline, kFurDark, {.width = 1.8});
+}
+
 void drawCat(Pencil& p, const CatPose& c) {
     Stroke outline{.width = 2.2};
     Vec f = kFeet;
@@ -69,11 +99,10 @@ void drawCat(Pencil& p, const CatPose& c) {
     Vec chest = f + Vec{lerp(-22, -6, sit), lerp(36, 52, sit)};
     double swing = c.walking ? 10 * std::sin(c.walk) : 0;
     double lift = c.walking ? 4 : 0;
-    // Tail: a curve from the rump, up and round.
-    Vec root = hind + Vec{14, 6};
-    Vec tip = root + Vec{lerp(22, 20, sit) + c.tail * 4, lerp(28, -12, sit)};
-    p.polyline({root, root + Vec{12, 10}, tip}, {.width = 9, .ink = kFurDark});
-    p.polyline({root, root + Vec{12, 10}, tip}, {.width = 5, .ink = kFur, .passes = 1});
+    // A seated cat's tail lies in front of its paws; a walking one's rises behind.
+    const bool tailInFront = sit > 0.5;
+    Vec tailRoot = hind + Vec{14, 6};
+    if (!tailInFront) drawTail(p, tailRoot, c);
     // Far legs, body, near legs.
     drawLeg(p, hind + Vec{-4, 0}, f + Vec{lerp(22 - swing, 6, sit), lift * std::max(0.0, std::sin(c.walk))}, kFurDark);
     drawLeg(p, chest + Vec{4, -4}, f + Vec{lerp(-22 + swing, -10, sit), lift * std::max(0.0, -std::sin(c.walk))},
@@ -86,6 +115,7 @@ void drawCat(Pencil& p, const CatPose& c) {
     Vec paw = lerp(f + Vec{lerp(-18 - swing, -12, sit), lift * std::max(0.0, std::sin(c.walk))},
                    chest + Vec{-16, 18}, c.paw);
     drawLeg(p, chest + Vec{-2, -2}, paw, kFur);
+    if (tailInFront) drawTail(p, tailRoot, c);
     Vec head = chest + Vec{lerp(-14, -6, sit) + c.look * 6, lerp(16, 24, sit)};
     drawHead(p, head, c);
     if (c.paw > 0.5) p.blob(paw, 6, 5, kFur, {.width = 1.6});  // the paw over the face

@@ -7,6 +7,7 @@ namespace assetgen {
 namespace {
 
 constexpr int kButton = 104;
+constexpr double kLeftLabelRoom = 390 - 65 - kButton / 2.0 - 12;
 const Stroke kIcon{.width = 5};
 
 void pauseIcon(Pencil& p, Vec c, double r) {
@@ -52,13 +53,15 @@ void speakerIcon(Pencil& p, Vec c, double r) {
 }
 
 void resetIcon(Pencil& p, Vec c, double r) {
-    p.arc(c, r * 0.42, r * 0.42, 110, 400, {.width = 6, .ink = palette::gaugeRed});
-    Vec tip = c + polar(r * 0.42, 110);
-    p.shape({tip + Vec{-r * 0.2, r * 0.12}, tip + Vec{r * 0.14, r * 0.2}, tip + Vec{r * 0.02, -r * 0.2}},
+    constexpr double kFrom = 130, kTo = 410;  // the arrow runs anticlockwise round most of a circle
+    double radius = r * 0.42;
+    p.arc(c, radius, radius, kFrom, kTo, {.width = 6, .ink = palette::gaugeRed});
+    Vec tip = c + polar(radius, kTo);
+    Vec ahead = polar(1, kTo + 90);
+    Vec out = polar(1, kTo);
+    p.shape({tip + ahead * (r * 0.3), tip + out * (r * 0.2) - ahead * (r * 0.04), tip - out * (r * 0.2) - ahead * (r * 0.04)},
             palette::gaugeRed, {.width = 2});
 }
-
-void retryIcon(Pencil& p, Vec c, double r) { resetIcon(p, c, r); }
 
 }  // namespace
 
@@ -79,20 +82,15 @@ Sheet pauseSheet() {
                                                           {"fnt_achievement", "Achievement"},
                                                           {"fnt_music", "Music"}, {"fnt_sfx", "Sound FX"},
                                                           {"fnt_reset", "Reset"}};
-    for (auto [stem, text] : labels) s.frames.push_back(label(frameName(stem), text, 54));
+    // The left column's labels end short of the right column's buttons, 390 further on.
+    for (auto [stem, text] : labels) s.frames.push_back(label(frameName(stem), text, 50, kLeftLabelRoom));
     return s;
 }
 
 Sheet retrySheet() {
     Sheet s{"res/ui/retry/retry_aliases.plist", {}};
     s.frames.push_back(dimPaper(frameName("game_retry_bg_01")));
-    Picture button = pillButton(frameName("game_retry_01"), 420, 190, "Retry", palette::buttonCream);
-    auto drawPill = button.draw;
-    button.draw = [drawPill](Pencil& p) {
-        drawPill(p);
-        retryIcon(p, {92, 98}, 60);
-    };
-    s.frames.push_back(std::move(button));
+    s.frames.push_back(pillButton(frameName("game_retry_01"), 420, 190, "Retry", palette::buttonCream, resetIcon));
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "Paper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "../PenFont.h"
@@ -46,37 +47,51 @@ Picture window(const std::string& name, int width, int height, const std::string
             }};
 }
 
-Picture roundButton(const std::string& name, int size, std::function<void(Pencil&, Vec, double)> icon, bool off) {
+Picture roundButton(const std::string& name, int size, Icon icon, bool off) {
     return {name, size, size, centred(size, size), [size, icon, off](Pencil& p) {
                 Vec c{size / 2.0 - 2, size / 2.0 + 3};
                 double r = size / 2.0 - 8;
                 buttonShadow(p, ellipsePoints(c, r, r));
-                p.blob(c, r, r, off ? Colour{0.86, 0.85, 0.83} : palette::buttonCream, {.width = 3.4});
+                p.blob(c, r, r, off ? Colour{0.8, 0.8, 0.79} : palette::buttonCream, {.width = 3.4});
                 p.ellipse(c, r - 7, r - 7, {.width = 1.4, .darkness = 0.4});
                 icon(p, c, r);
                 if (off) {
-                    Stroke cross{.width = 6, .ink = palette::gaugeRed};
-                    p.line(c + Vec{-r * 0.6, -r * 0.6}, c + Vec{r * 0.6, r * 0.6}, cross);
+                    // Greyed over, then struck through from edge to edge.
+                    p.fillEllipse(c, r - 4, r - 4, Colour{0.8, 0.8, 0.79, 0.55});
+                    Vec from = c + polar(r * 0.78, 225), to = c + polar(r * 0.78, 45);
+                    p.line(from, to, {.width = 11, .ink = palette::graphite, .passes = 1});
+                    p.line(from, to, {.width = 7, .ink = palette::gaugeRed, .passes = 2});
                 }
             }};
 }
 
-Picture pillButton(const std::string& name, int width, int height, const std::string& text, Colour tint) {
-    return {name, width, height, centred(width, height), [width, height, text, tint](Pencil& p) {
+Picture pillButton(const std::string& name, int width, int height, const std::string& text, Colour tint, Icon icon) {
+    return {name, width, height, centred(width, height), [width, height, text, tint, icon](Pencil& p) {
                 auto outline = roundedRectPoints(4, 10, width - 14, height - 16, (height - 16) / 2.0);
                 buttonShadow(p, outline);
                 p.shape(outline, tint, {.width = 3.6});
                 p.polyline(roundedRectPoints(14, 20, width - 34, height - 36, (height - 36) / 2.0),
                            {.width = 1.4, .darkness = 0.4}, true);
-                p.text(text, {(width - 10) / 2.0, height / 2.0 + 3}, height * 0.55, palette::graphite);
+                Vec middle{(width - 10) / 2.0, height / 2.0 + 3};
+                double textSize = height * 0.55;
+                if (icon) {
+                    double iconRadius = height * 0.3;
+                    double gap = height * 0.08;
+                    double run = 2 * iconRadius + gap + penTextWidth(text, textSize);
+                    Vec iconAt = middle + Vec{-run / 2 + iconRadius, 0};
+                    icon(p, iconAt, iconRadius / 0.5);
+                    middle.x = iconAt.x + iconRadius + gap + penTextWidth(text, textSize) / 2;
+                }
+                p.text(text, middle, textSize, palette::graphite);
             }};
 }
 
-Picture label(const std::string& name, const std::string& text, double size) {
-    int width = static_cast<int>(std::ceil(penTextWidth(text, size))) + 16;
+Picture label(const std::string& name, const std::string& text, double size, double maxWidth) {
+    double fitted = std::min(size, size * (maxWidth - 16) / penTextWidth(text, size));
+    int width = static_cast<int>(std::ceil(penTextWidth(text, fitted))) + 16;
     int height = static_cast<int>(std::ceil(size * 1.1));
-    return {name, width, height, centred(width, height), [width, height, text, size](Pencil& p) {
-                p.text(text, {width / 2.0, height / 2.0}, size, palette::graphite);
+    return {name, width, height, centred(width, height), [width, height, text, fitted](Pencil& p) {
+                p.text(text, {width / 2.0, height / 2.0}, fitted, palette::graphite);
             }};
 }
 

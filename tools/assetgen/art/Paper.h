@@ -13,10 +13,16 @@ inline constexpr int kBackdropSide = 200;  // full-screen backdrops are stretche
 Picture opaquePaper(const std::string& name);
 Picture dimPaper(const std::string& name);
 Picture window(const std::string& name, int width, int height, const std::string& title);
-// A round button with an icon drawn around the centre; `off` greys it and crosses it out.
-Picture roundButton(const std::string& name, int size, std::function<void(Pencil&, Vec, double)> icon,
-                    bool off = false);
-Picture pillButton(const std::string& name, int width, int height, const std::string& label, Colour tint);
-Picture label(const std::string& name, const std::string& text, double size);
+// Draws an icon round a centre, within a radius.
+using Icon = std::function<void(Pencil&, Vec, double)>;
+
+// A round button with an icon drawn around the centre; `off` greys it, fades the icon
+// and strikes it through, so a switch reads as off across the room.
+Picture roundButton(const std::string& name, int size, Icon icon, bool off = false);
+// A pill with its label; an icon, when given, stands at the left and the label moves over.
+Picture pillButton(const std::string& name, int width, int height, const std::string& label, Colour tint,
+                   Icon icon = nullptr);
+// A line of hand-written text; a longer one is written smaller, to stay within `maxWidth`.
+Picture label(const std::string& name, const std::string& text, double size, double maxWidth = 1e9);
 
 }  // namespace assetgen

@@ -12,6 +12,8 @@ namespace {
 constexpr double kNearSide = 18;   // design y of the court's near side line
 constexpr double kFarSide = 430;   // far side line, in front of the grass
 constexpr double kSlant = 0.22;    // lines across the court lean back in the raised view
+constexpr double kGrassFoot = 424;  // the grass reaches a little under the court's far side
+constexpr double kGrassTop = 512;
 
 double slanted(double x, double y) { return x + (y - kNearSide) * kSlant; }
 
@@ -43,12 +45,17 @@ void drawCourtLines(Pencil& p, const Stroke& s) {
 
 void drawCourtLine(Pencil& p) { drawCourtLines(p, {.width = 3.4, .darkness = 0.85}); }
 
+// The ground round the court: from the foot of the grass to below the window's edge,
+// so no white paper is left beside or under the court once it is coloured.
+std::vector<Vec> apronOutline() { return rectPoints(0, -150, 1920, kGrassFoot - -150 + 4); }
+
 void drawCourtColour(Pencil& p) {
-    p.fill(courtOutline(), palette::courtClay.withAlpha(0.85));
-    p.hatch(courtOutline(), {.angle = 8, .spacing = 9, .darkness = 0.14, .ink = Colour{0.55, 0.25, 0.15}});
-    p.fill(keyOutline(), palette::courtGreen.withAlpha(0.9));
-    p.hatch(keyOutline(), {.angle = 70, .spacing = 8, .darkness = 0.15});
-    drawCourtLines(p, {.width = 5, .darkness = 1, .ink = palette::white, .passes = 1});
+    p.tint(apronOutline(), palette::courtClay.mixedWith(palette::woodBrown, 0.35).withAlpha(0.9));
+    p.tint(courtOutline(), palette::courtClay.withAlpha(0.9));
+    p.hatch(courtOutline(), {.angle = 8, .spacing = 11, .darkness = 0.12, .ink = Colour{0.55, 0.25, 0.15}, .cross = true});
+    p.tint(keyOutline(), palette::courtGreen.withAlpha(0.92));
+    p.hatch(keyOutline(), {.angle = 70, .spacing = 9, .darkness = 0.14, .cross = true});
+    drawCourtLines(p, {.width = 5, .darkness = 1, .ink = palette::white, .passes = 2});
 }
 
 void drawFence(Pencil& p) {
@@ -69,6 +76,8 @@ void drawFence(Pencil& p) {
 
 void drawBoxwood(Pencil& p) {
     Rng layout(Rng::seedFromName("boxwood layout"));
+    // The hedge's body behind the rounded tops: no paper between two bushes.
+    p.tint(rectPoints(0, 500, 1920, 78), palette::hedgeGreen.darker(0.15));
     for (double x = 10; x < 1960; x += layout.range(60, 85)) {
         double r = layout.range(34, 44);
         Vec c{x, 506 + r * 0.7};
@@ -82,16 +91,28 @@ void drawBoxwood(Pencil& p) {
 }
 
 void drawGrass(Pencil& p) {
-    auto strip = std::vector<Vec>{{0, 438}, {1920, 438}, {1920, 512}, {0, 512}};
-    p.fill(strip, palette::grassGreen.withAlpha(0.7));
-    p.hatch(strip, {.angle = 80, .spacing = 6, .darkness = 0.2, .ink = Colour{0.2, 0.45, 0.15}});
     Rng layout(Rng::seedFromName("grass layout"));
+    // Tufts along the top edge, so the boxwood behind does not end on a ruled line.
+    std::vector<Vec> strip{{0, kGrassFoot}, {1920, kGrassFoot}};
+    for (double x = 1920; x > -10; x -= layout.range(8, 16)) strip.push_back({x, kGrassTop + layout.jitter(5)});
+    p.tint(strip, palette::grassGreen.withAlpha(0.8));
+    p.hatch(strip, {.angle = 80, .spacing = 7, .darkness = 0.18, .ink = Colour{0.2, 0.45, 0.15}});
     Stroke blade{.width = 1.8, .darkness = 0.7, .ink = Colour{0.2, 0.45, 0.15}, .passes = 1};
     for (double x = 0; x < 1920; x += layout.range(10, 22)) {
-        double y = layout.range(438, 508);
+        double y = layout.range(kFarSide + 10, kGrassTop - 4);
         for (int k = -1; k <= 1; ++k)
             p.line({x, y}, {x + k * 6 + layout.jitter(2), y + layout.range(10, 22)}, blade);
     }
+}
+
+// A low line of far bushes where the trunks meet the ground: it hides the paper
+// between the boxwood and the horizon of the sky.
+void drawFarBushes(Pencil& p) {
+    Rng layout(Rng::seedFromName("far bush layout"));
+    std::vector<Vec> band{{1956, 574}, {0, 574}};
+    for (double x = 0; x < 1966; x += layout.range(18, 34)) band.push_back({x, 606 + layout.jitter(7)});
+    p.shape(band, palette::hedgeGreen.mixedWith(palette::skyBlue, 0.35), {.width = 1.8, .darkness = 0.55});
+    p.hatch(band, {.angle = 120, .spacing = 6, .darkness = 0.2, .cross = true});
 }
 
 void drawTrees(Pencil& p) {
@@ -108,8 +129,9 @@ void drawTrees(Pencil& p) {
         }
         p.blob(crown, crownR * 0.7, crownR * 0.62, palette::leafGreen, {.width = 2});
         p.hatch(ellipsePoints(crown + Vec{crownR * 0.2, -crownR * 0.3}, crownR * 0.8, crownR * 0.5),
-                {.angle = 50, .spacing = 6, .darkness = 0.25});
+                {.angle = 50, .spacing = 6, .darkness = 0.25, .cross = true});
     }
+    drawFarBushes(p);
 }
 
 void drawBuildings(Pencil& p) {

@@ -130,15 +130,24 @@ std::vector<Pose> throwPoses() {
     return poses;
 }
 
+// The pass ball bounces up to his chest from the left and is taken off the court where
+// design (1410, 326) is, a few frames into the first catch frame: that frame already
+// holds the ball there, so the hands are never empty. Then he pulls it down to his hip.
+constexpr Vec kPassArrival{kFeet.x - 1410, 326 - kFeet.y};
+
 std::vector<Pose> catchPoses() {
-    Pose reachOut = ready();
-    reachOut.hand[0] = {82, 262};
-    reachOut.hand[1] = {76, 250};
-    reachOut.lean = 8;
-    reachOut.mouth = 2;
-    Pose caught = holding({62, 246});
-    caught.lean = 6;
-    return {reachOut, caught, standWithBall()};
+    Pose arrive;
+    arrive.hip = {0, 166};
+    arrive.ball = kPassArrival + Vec{4, -2};
+    arrive.hand[0] = *arrive.ball + Vec{14, 12};
+    arrive.hand[1] = *arrive.ball + Vec{-10, -18};
+    arrive.foot[0] = {-18, 0};
+    arrive.foot[1] = {16, 0};
+    arrive.mouth = 2;
+    Pose pullIn = holding({28, 222}, 164);
+    pullIn.lean = 4;
+    pullIn.mouth = 1;
+    return {arrive, pullIn, standWithBall()};
 }
 
 std::vector<Pose> gameOverPoses() {
