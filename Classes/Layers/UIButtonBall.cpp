@@ -107,6 +107,10 @@ bool UIButtonBall::init() {
         return false;
     }
     setName("UIButtonBall");
+    // A bare layer handed out before this one existed is in no scene and held by nobody.
+    if (m_pInstance && m_pInstance != this) {
+        static_cast<engine::Ref*>(m_pInstance)->release();
+    }
     m_pInstance = this;
     createButtonSprite();
     createGaugeSprites();

@@ -28,6 +28,13 @@ constexpr long kMostLiveNodes = 3000;
 constexpr long kWarmUpFrames = 20000;  // every kind of scenery and menu has been seen by then
 constexpr long kMostResidentGrowthKiB = 8 * 1024;
 constexpr int kAllEventsBestScore = 165;
+// AddressSanitizer keeps freed memory in quarantine, so resident memory grows there by
+// design; its leak checker watches memory instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 // Buttons of every screen, in design pixels from the lower left, so that taps reach the
 // menus often and not only by chance.
@@ -144,7 +151,9 @@ TEST(RandomPlayTest, LongRandomPlayKeepsNodesBoundedAndMemoryFlat) {
     RecordProperty("mostLiveNodes", static_cast<int>(mostNodes));
     RecordProperty("residentGrowthKiB", static_cast<int>(residentGrowth));
     EXPECT_LE(mostNodes, kMostLiveNodes);
-    EXPECT_LE(residentGrowth, kMostResidentGrowthKiB);
+    if (!kAddressSanitizer) {
+        EXPECT_LE(residentGrowth, kMostResidentGrowthKiB);
+    }
     runner.reset();
 }
 
