@@ -59,6 +59,19 @@ bool outsideFrame(const Bounds& b, Size frame) {
     return b.right < 0 || b.top < 0 || b.left > frame.width || b.bottom > frame.height;
 }
 
+bool isUpright(const Corner (&c)[4]) {
+    return c[0].y == c[1].y && c[3].y == c[2].y && c[0].x == c[3].x && c[1].x == c[2].x;
+}
+
+// The blit path turns each tile's corners into whole pixels on its own (position and size
+// separately), which can leave a one-pixel gap between neighbouring tiles. Putting the
+// corners of an upright quad's tiles on whole pixels first makes the tiles meet exactly.
+Corner onWholePixel(Corner c) {
+    c.x = std::round(c.x);
+    c.y = std::round(c.y);
+    return c;
+}
+
 }  // namespace
 
 int tilesPerSide(float pixelWidth, float pixelHeight, float texelSpan) {
@@ -85,6 +98,7 @@ void appendQuadTiles(const Vertex* quad, const QuadTarget& target, std::vector<S
                                 (texels.top - texels.bottom) * target.textureSize.height);
     const int n = tilesPerSide(pixels.right - pixels.left, pixels.top - pixels.bottom, span);
     const float step = 1.0f / float(n);
+    const bool snap = n > 1 && isUpright(corners);
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column) {
             const float s0 = float(column) * step, s1 = float(column + 1) * step;
@@ -97,7 +111,7 @@ void appendQuadTiles(const Vertex* quad, const QuadTarget& target, std::vector<S
                 continue;
             }
             for (const Corner& c : tile) {
-                out.push_back(toSdl(c, target.frame.height));
+                out.push_back(toSdl(snap ? onWholePixel(c) : c, target.frame.height));
             }
         }
     }

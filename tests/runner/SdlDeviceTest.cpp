@@ -52,6 +52,16 @@ protected:
     engine::SdlLibraries libraries{false};
 };
 
+// A PNG of one colour in the test's temporary folder; returns its path.
+std::string writeSolidPng(const char* name, int width, int height, Uint8 r, Uint8 g, Uint8 b) {
+    const std::string png = ::testing::TempDir() + name;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, r, g, b, 255));
+    EXPECT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
+    SDL_FreeSurface(picture);
+    return png;
+}
+
 TEST_F(SdlDeviceTest, QuadsAreDrawnWithTheOriginAtTheLowerLeft) {
     engine::SoftwareTarget target({100, 80});
     engine::SdlGraphicsDevice device(target.renderer());
@@ -94,11 +104,7 @@ TEST_F(SdlDeviceTest, ScissorOfTheViewClipsWhatFollowsInWindowPixels) {
 
 // A rotated full-window picture from a large texture crashed SDL's software filler.
 TEST_F(SdlDeviceTest, LargeRotatedPictureIsDrawnWhole) {
-    const std::string png = ::testing::TempDir() + "large-texture.png";
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 1000, 1000, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 0, 160, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
-    SDL_FreeSurface(picture);
+    const std::string png = writeSolidPng("large-texture.png", 1000, 1000, 0, 160, 0);
 
     engine::SoftwareTarget target({1920, 1080});
     engine::SdlGraphicsDevice device(target.renderer());
@@ -119,6 +125,26 @@ TEST_F(SdlDeviceTest, LargeRotatedPictureIsDrawnWhole) {
     device.render(list);
     EXPECT_EQ(pixelAt(target, 960, 540), (Rgb{0, 160, 0}));
     EXPECT_EQ(pixelAt(target, 100, 100), (Rgb{0, 160, 0}));
+    std::filesystem::remove(png);
+}
+
+// A wide picture at half a pixel is cut into tiles; the tiles must meet without a gap row.
+TEST_F(SdlDeviceTest, TilesOfAnUprightPictureMeetWithoutAGap) {
+    const std::string png = writeSolidPng("wide-texture.png", 1956, 330, 0, 160, 0);
+    engine::SoftwareTarget target({960, 540});
+    engine::SdlGraphicsDevice device(target.renderer());
+    int width = 0, height = 0;
+    std::string error;
+    const unsigned texture = device.loadTexture(png, width, height, error);
+    ASSERT_NE(texture, 0u) << error;
+    ASSERT_GT(engine::tilesPerSide(978, 165, 1956), 1);
+    engine::Renderer list;
+    list.clear();
+    addQuad(list, texture, 0, 286.5f, 978, 451.5f, 255, 255, 255);
+    device.render(list);
+    for (int y = 288; y <= 450; ++y) {
+        ASSERT_EQ(pixelAt(target, 489, y), (Rgb{0, 160, 0})) << "row " << y;
+    }
     std::filesystem::remove(png);
 }
 
