@@ -107,5 +107,28 @@ TEST(Smoke, FullestFrameCoversTheWholeWindow) {
     cairo_surface_destroy(texture);
 }
 
+// The pass ball leaves the court at design (1410, 326), a few frames into the first
+// catch frame; that frame must already hold a ball there, or the hands look empty.
+TEST(Shooter, FirstCatchFrameHoldsTheBallWhereThePassEnds) {
+    const std::string dir = "res/objects/shooter/";
+    auto sheet = readSheet(dir + "sh_pa_aliases.plist");
+    ASSERT_TRUE(sheet);
+    cairo_surface_t* texture = cairo_image_surface_create_from_png(assetPath(dir + sheet->textureFileName).c_str());
+    ASSERT_EQ(cairo_surface_status(texture), CAIRO_STATUS_SUCCESS);
+    const unsigned char* pixels = cairo_image_surface_get_data(texture);
+    int stride = cairo_image_surface_get_stride(texture);
+    const Rect& f = sheet->frames["sh_pa_01@1920.png"];
+    // The canvas's bottom centre stands on the shooter's feet, design (1430, 70).
+    const int cx = f.width / 2 + (1410 - 1430), cy = f.height - (326 - 70);
+    int orange = 0, looked = 0;
+    for (int y = cy - 6; y <= cy + 6; ++y)
+        for (int x = cx - 6; x <= cx + 6; ++x, ++looked) {
+            const unsigned char* px = pixels + (f.y + y) * stride + (f.x + x) * 4;  // B, G, R, A
+            if (px[3] > 200 && px[2] > 150 && px[2] > px[0] + 80) ++orange;
+        }
+    EXPECT_GT(orange, looked / 2);
+    cairo_surface_destroy(texture);
+}
+
 }  // namespace
 }  // namespace assettest
