@@ -11,7 +11,6 @@ constexpr const char* kToastName = "AchievementToast";
 constexpr int kColumnZ = DesktopHostPanel::kZOrder + 1;
 constexpr engine::Size kToastSize{1000.0f, 80.0f};
 constexpr float kTopMargin = 16.0f;
-constexpr float kToastGap = 16.0f;
 constexpr engine::Color3 kShade{30, 30, 30};
 constexpr std::uint8_t kShadeOpacity = 220;
 const TextStyle kToastStyle{kPenFont, 40.0f, {255, 255, 255}};
@@ -30,6 +29,22 @@ engine::Node* toastColumn(engine::Scene& scene) {
 
 }  // namespace
 
+namespace {
+
+// Shows the note and, when its time is up, the next one waiting in the column.
+void startToast(engine::Node* toast) {
+    toast->setVisible(true);
+    toast->runAction(engine::Sequence::create({engine::DelayTime::create(kToastSeconds), engine::CallFunc::create([toast] {
+        engine::Node* column = toast->getParent();
+        toast->removeFromParent(true);
+        if (!column->getChildren().empty()) {
+            startToast(column->getChildren().front());
+        }
+    })}));
+}
+
+}  // namespace
+
 void showToast(const std::string& text) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene) {
@@ -39,19 +54,21 @@ void showToast(const std::string& text) {
     engine::Node* column = toastColumn(*scene);
     const float scale = hostOverlayScale();
     const engine::Size window = engine::Director::instance().getWinSize();
-    const float stacked = static_cast<float>(column->getChildren().size());
+    const bool othersWaiting = !column->getChildren().empty();
 
     engine::Node* toast = engine::Node::create();
     toast->setName(kToastName);
     toast->setContentSize(kToastSize);
     toast->setAnchorPoint({0.5f, 1.0f});
     toast->setScale(scale);
-    toast->setPosition(window.width / 2, window.height - scale * (kTopMargin + stacked * (kToastSize.height + kToastGap)));
+    toast->setPosition(window.width / 2, window.height - scale * kTopMargin);
     toast->addChild(createPaper(kToastSize, kShade, kShadeOpacity), 0);
     toast->addChild(createText(text, kToastStyle, {kToastSize.width / 2, kToastSize.height / 2}, {0.5f, 0.5f}), 1);
+    toast->setVisible(false);
     column->addChild(toast);
-    toast->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kToastSeconds), engine::CallFunc::create([toast] { toast->removeFromParent(true); })}));
+    if (!othersWaiting) {
+        startToast(toast);
+    }
 }
 
 }  // namespace desktop

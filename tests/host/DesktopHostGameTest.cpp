@@ -134,6 +134,33 @@ TEST_F(DesktopHostGameTest, TheUnlockNoteGoesAfterItsTime) {
     EXPECT_EQ(findNode("AchievementToast"), nullptr);
 }
 
+// The unlock notes now on screen, by their texts.
+std::vector<std::string> visibleNotes() {
+    std::vector<std::string> notes;
+    std::vector<const engine::Node*> pending{engine::Director::instance().getRunningScene()};
+    while (!pending.empty()) {
+        const engine::Node* node = pending.back();
+        pending.pop_back();
+        if (node->getName() == "AchievementToast" && node->isVisible()) {
+            const std::vector<std::string> texts = textsOf(node);
+            notes.insert(notes.end(), texts.begin(), texts.end());
+        }
+        pending.insert(pending.end(), node->getChildren().begin(), node->getChildren().end());
+    }
+    return notes;
+}
+
+TEST_F(DesktopHostGameTest, NotesOfUnlocksAtOnceTakeTurns) {
+    launchWithHost(menus_test::withStore(intEntry("bestscore", 30)));
+    runLogo();
+    tapStartAndWaitForPlay();
+    EXPECT_EQ(visibleNotes(), std::vector<std::string>{"Achievement unlocked: Sketch court line"});
+    runner().runSeconds(desktop::kToastSeconds);
+    EXPECT_EQ(visibleNotes(), std::vector<std::string>{"Achievement unlocked: Sketch court fence"});
+    runner().runSeconds(desktop::kToastSeconds);
+    EXPECT_TRUE(visibleNotes().empty());
+}
+
 struct PanelCase {
     const char* name;
     const char* button;  // on the pause menu
