@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kColumnName = "DesktopHostToasts";
 constexpr const char* kToastName = "AchievementToast";
 constexpr int kColumnZ = DesktopHostPanel::kZOrder + 1;
-constexpr engine::Size kToastSize{1000.0f, 80.0f};
+// Narrow enough to leave the score board, the life icons and the pause button uncovered.
+constexpr engine::Size kToastSize{840.0f, 80.0f};
+constexpr float kTextMargin = 24.0f;
 constexpr float kTopMargin = 16.0f;
 constexpr engine::Color3 kShade{30, 30, 30};
 constexpr std::uint8_t kShadeOpacity = 220;
@@ -63,7 +65,12 @@ void showToast(const std::string& text) {
     toast->setScale(scale);
     toast->setPosition(window.width / 2, window.height - scale * kTopMargin);
     toast->addChild(createPaper(kToastSize, kShade, kShadeOpacity), 0);
-    toast->addChild(createText(text, kToastStyle, {kToastSize.width / 2, kToastSize.height / 2}, {0.5f, 0.5f}), 1);
+    engine::Label* label = createText(text, kToastStyle, {kToastSize.width / 2, kToastSize.height / 2}, {0.5f, 0.5f});
+    const float room = kToastSize.width - 2 * kTextMargin;
+    if (label->getContentSize().width > room) {
+        label->setScale(room / label->getContentSize().width);
+    }
+    toast->addChild(label, 1);
     toast->setVisible(false);
     column->addChild(toast);
     if (!othersWaiting) {
