@@ -63,6 +63,10 @@ bool MainGameScene::init() {
     if (!engine::Layer::init()) {
         return false;
     }
+    // A bare layer handed out before this one existed is in no scene and held by nobody.
+    if (m_pInstance && m_pInstance != this) {
+        static_cast<engine::Ref*>(m_pInstance)->release();
+    }
     m_pInstance = this;
     setName("MainGameScene");
     initWithAudioMgr();

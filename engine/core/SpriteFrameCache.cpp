@@ -91,42 +91,23 @@ std::vector<std::string> aliasesOf(pugi::xml_node dict) {
     return names;
 }
 
-// Null, with the reason, for a frame that cannot be drawn from this texture.
-SpriteFrame* makeFrame(const std::string& name, pugi::xml_node dict, const FormatKeys& keys, Texture* texture,
-                       std::string& reason) {
+// Null, with a log line, for a frame that cannot be drawn from this texture.
+SpriteFrame* makeFrame(const std::string& plistPath, const std::string& name, pugi::xml_node dict,
+                       const FormatKeys& keys, Texture* texture) {
     FrameFields fields;
     if (!readFrameFields(dict, keys, fields)) {
-        reason = "has no readable rectangle";
+        log("Sprite frame \"%s\" in \"%s\" has no readable rectangle; skipped", name.c_str(), plistPath.c_str());
         return nullptr;
     }
     if (!liesInside(fields, *texture)) {
-        reason = "lies outside its " + std::to_string(texture->getPixelsWide()) + "x" +
-                 std::to_string(texture->getPixelsHigh()) + " texture";
+        log("Sprite frame \"%s\" in \"%s\" lies outside its %dx%d texture; skipped", name.c_str(),
+            plistPath.c_str(), texture->getPixelsWide(), texture->getPixelsHigh());
         return nullptr;
     }
     SpriteFrame* frame = SpriteFrame::create(texture, fields.rect, fields.rotated, fields.offset, fields.sourceSize);
     frame->setName(name);
     return frame;
 }
-
-// A damaged sheet is named in one log line, however many of its frames are unusable.
-class SkippedFrames {
-public:
-    void add(const std::string& name, const std::string& reason) {
-        if (count_++ == 0) {
-            first_ = "\"" + name + "\" " + reason;
-        }
-    }
-    void report(const std::string& plistPath) const {
-        if (count_ > 0) {
-            log("Sprite sheet \"%s\": %d frame(s) skipped, the first: %s", plistPath.c_str(), count_, first_.c_str());
-        }
-    }
-
-private:
-    int count_ = 0;
-    std::string first_;
-};
 
 bool failSheet(const std::string& plistPath, const std::string& reason) {
     log("Cannot load sprite sheet \"%s\": %s", plistPath.c_str(), reason.c_str());
@@ -178,13 +159,10 @@ bool SpriteFrameCache::addSpriteFramesWithText(const std::string& plistPath, std
         return false;  // the texture cache has said why
     }
     std::vector<std::string>& names = framesBySheet_[plistPath];
-    SkippedFrames skipped;
     for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
         const pugi::xml_node dict = key.next_sibling();
-        std::string reason;
-        SpriteFrame* frame = makeFrame(key.text().get(), dict, *keys, texture, reason);
+        SpriteFrame* frame = makeFrame(plistPath, key.text().get(), dict, *keys, texture);
         if (!frame) {
-            skipped.add(key.text().get(), reason);
             continue;
         }
         std::vector<std::string> frameNames = aliasesOf(dict);
@@ -194,7 +172,6 @@ bool SpriteFrameCache::addSpriteFramesWithText(const std::string& plistPath, std
             names.push_back(name);
         }
     }
-    skipped.report(plistPath);
     return true;
 }
 

@@ -1,5 +1,5 @@
 // One damaged asset file at a time, in a copy of the build's asset folder: the game starts,
-// names the file in one log line, plays on with the rest and does not crash.
+// names the file in one log line for each problem, plays on with the rest and does not crash.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,18 +36,25 @@ const DamageCase kCases[] = {
      "the headless audio checks only that a sound file exists; nothing reads a truncated MP3"},
 };
 
-void damage(const std::filesystem::path& file, Damage how) {
+// Damages the file; returns the number of problems made, each to be named in a line of its own
+// (every frame of a sheet is a problem of its own: the log names the frame with the file).
+std::size_t damage(const std::filesystem::path& file, Damage how) {
     switch (how) {
     case Damage::Remove:
         std::filesystem::remove(file);
-        break;
+        return 1;
     case Damage::TruncateTo100Bytes:
         std::filesystem::resize_file(file, 100);
-        break;
-    case Damage::RectanglesOutOfRange:
-        writeText(file, std::regex_replace(readText(file), std::regex(R"(\{\{\d+,\d+\},)"), "{{9000,9000},"));
-        break;
+        return 1;
+    case Damage::RectanglesOutOfRange: {
+        const std::string sheet = readText(file);
+        const std::regex origin(R"((<key>(?:frame|textureRect)</key>\s*<string>)\{\{\d+,\d+\},)");
+        writeText(file, std::regex_replace(sheet, origin, "$1{{9000,9000},"));
+        return static_cast<std::size_t>(
+            std::distance(std::sregex_iterator(sheet.begin(), sheet.end(), origin), std::sregex_iterator()));
     }
+    }
+    return 0;
 }
 
 // The trace's log lines, each as its JSON text.
@@ -66,7 +73,7 @@ void PrintTo(const DamageCase& row, std::ostream* out) { *out << row.name; }
 
 class DamagedAssetsTest : public ::testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedAssetsTest, GameStartsNamesTheFileOnceAndPlaysOn) {
+TEST_P(DamagedAssetsTest, GameStartsNamesTheFileAndPlaysOn) {
     const DamageCase& row = GetParam();
     if (row.openFault) {
         GTEST_SKIP() << row.openFault;
@@ -74,7 +81,7 @@ TEST_P(DamagedAssetsTest, GameStartsNamesTheFileOnceAndPlaysOn) {
     TemporaryFolder folder;
     const std::filesystem::path assets = folder.path() / "assets";
     std::filesystem::copy(SKETCH_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
-    damage(assets / row.file, row.damage);
+    const std::size_t problems = damage(assets / row.file, row.damage);
 
     const std::filesystem::path script = folder.path() / "play.txt";
     const std::filesystem::path dump = folder.path() / "scene.json";
@@ -89,7 +96,7 @@ TEST_P(DamagedAssetsTest, GameStartsNamesTheFileOnceAndPlaysOn) {
         << "ended by " << status.describe() << "\n" << readText(folder.path() / "game.log");
     const std::string fileName = std::filesystem::path(row.file).filename().string();
     const std::vector<std::string> lines = logLinesNaming(readText(trace), fileName);
-    EXPECT_EQ(lines.size(), 1u) << "log lines naming " << fileName << ":\n"
+    EXPECT_EQ(lines.size(), problems) << "log lines naming " << fileName << ":\n"
                                 << ::testing::PrintToString(lines);
     const std::string scene = readText(dump);
     for (const char* shown : {"MainGameScene", "UIButtonBall", "UIButtonPause", "LayerLife"}) {
