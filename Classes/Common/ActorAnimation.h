@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "Engine.h"
 
 // The frames of one actor animation, holding a reference on each while the animation is
@@ -18,10 +16,11 @@ public:
     bool appendFrames(const char* prefix, int first, int last);
     void clear();
     bool empty() const { return frames.empty(); }
-    const std::vector<engine::SpriteFrame*>& get() const { return frames; }
+    const engine::PooledVector<engine::SpriteFrame*>& get() const { return frames; }
 
 private:
-    std::vector<engine::SpriteFrame*> frames;
+    // Kept when cleared, and recycled when the actor goes: a new animation reuses it.
+    engine::PooledVector<engine::SpriteFrame*> frames;
 };
 
 // How an actor's animated sprite sits on the main game layer.

@@ -1,9 +1,12 @@
 #pragma once
 #include <list>
 
+#include "Engine.h"
 #include "Singleton/Singleton.h"
 
 class CBird;
+// Its nodes come and go with the birds: pooled, like the birds.
+using BirdList = std::list<CBird*, engine::PoolAllocator<CBird*>>;
 
 // Once the birds are sketched in, sends a bird every 15 s (numbers 1, 2, 3, 1, ...) and
 // keeps the birds under way until they have flown off to the left.
@@ -20,12 +23,12 @@ public:
     void clearBirdsList();
     void release();
 
-    const std::list<CBird*>& getBirdList() const { return birdList; }
+    const BirdList& getBirdList() const { return birdList; }
     bool getIsEventOn() const { return isEventOn; }
 
 private:
-    std::list<CBird*> birdList;
-    std::list<CBird*>::iterator birdListCursor;
+    BirdList birdList;
+    BirdList::iterator birdListCursor;
     float spawnTimer = 0.0f;
     int birdKinds = 0;
     int nextBirdNumber = 1;

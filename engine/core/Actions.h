@@ -2,10 +2,11 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <vector>
+#include <span>
 
 #include "Action.h"
 #include "Math.h"
+#include "SmallObjectPool.h"
 
 namespace engine {
 
@@ -73,8 +74,8 @@ public:
     void stop() override;
 
 private:
-    explicit Sequence(std::vector<FiniteTimeAction*> actions);
-    std::vector<FiniteTimeAction*> actions_;
+    explicit Sequence(PooledVector<FiniteTimeAction*> actions);
+    PooledVector<FiniteTimeAction*> actions_;
     std::size_t current_ = 0;
 };
 
@@ -96,16 +97,15 @@ private:
 // Frames shown one after another, `delayPerUnit` seconds each, `loops` times.
 class Animation : public Ref {
 public:
-    static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
-                             unsigned loops = 1);
+    static Animation* create(std::span<SpriteFrame* const> frames, float delayPerUnit, unsigned loops = 1);
     ~Animation() override;
-    const std::vector<SpriteFrame*>& getFrames() const { return frames_; }
+    std::span<SpriteFrame* const> getFrames() const { return frames_; }
     float getDelayPerUnit() const { return delay_; }
     unsigned getLoops() const { return loops_; }
 
 private:
     Animation() = default;
-    std::vector<SpriteFrame*> frames_;
+    PooledVector<SpriteFrame*> frames_;
     float delay_ = 0;
     unsigned loops_ = 1;
 };

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
+Animation* Animation::create(std::span<SpriteFrame* const> frames, float delayPerUnit, unsigned loops) {
     Animation* animation = new Animation();
+    animation->frames_.reserve(frames.size());
     for (SpriteFrame* frame : frames) {
         if (frame) {
             frame->retain();
@@ -50,7 +51,7 @@ void Animate::startWithTarget(Node* node) {
 
 void Animate::update(float progress) {
     auto* sprite = dynamic_cast<Sprite*>(target_);
-    const std::vector<SpriteFrame*>& frames = animation_->getFrames();
+    const std::span<SpriteFrame* const> frames = animation_->getFrames();
     const std::size_t shownCount = frames.size() * animation_->getLoops();
     if (!sprite || shownCount == 0) {
         return;

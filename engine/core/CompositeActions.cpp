@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-float totalDuration(const std::vector<FiniteTimeAction*>& actions) {
+float totalDuration(const PooledVector<FiniteTimeAction*>& actions) {
     float total = 0;
     for (const FiniteTimeAction* action : actions) {
         total += action->getDuration();
@@ -17,7 +17,8 @@ float totalDuration(const std::vector<FiniteTimeAction*>& actions) {
 }  // namespace
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-    std::vector<FiniteTimeAction*> present;
+    PooledVector<FiniteTimeAction*> present;
+    present.reserve(actions.size());
     for (FiniteTimeAction* action : actions) {
         if (action) {
             present.push_back(action);
@@ -30,7 +31,7 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
     return sequence;
 }
 
-Sequence::Sequence(std::vector<FiniteTimeAction*> actions)
+Sequence::Sequence(PooledVector<FiniteTimeAction*> actions)
     : FiniteTimeAction(totalDuration(actions)), actions_(std::move(actions)) {
     for (FiniteTimeAction* action : actions_) {
         action->retain();

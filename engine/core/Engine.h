@@ -20,6 +20,7 @@
 #include "Renderer.h"
 #include "Scene.h"
 #include "Scheduler.h"
+#include "SmallObjectPool.h"
 #include "Sprite.h"
 #include "SpriteFrame.h"
 #include "SpriteFrameCache.h"

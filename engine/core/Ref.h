@@ -1,11 +1,14 @@
 #pragma once
+#include "SmallObjectPool.h"
 
 namespace engine {
 
 // Intrusive reference count. Objects start with one reference owned by whoever created
 // them; autorelease() hands that reference to the pool, which drops it at the end of the
 // frame. A node removed inside its own callback therefore stays alive until then.
-class Ref {
+// Sprites, actions and animations come and go at every animation change: they are pooled
+// objects, recycled instead of asking the heap each time.
+class Ref : public PooledObject {
 public:
     Ref() = default;
     Ref(const Ref&) = delete;

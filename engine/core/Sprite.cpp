@@ -78,12 +78,12 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     return autoreleased(sprite);
 }
 
-Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
+Sprite* Sprite::createWithSpriteFrameName(std::string_view frameName) {
     SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(frameName);
     if (!frame) {
         static std::unordered_set<std::string>* reported = new std::unordered_set<std::string>();
-        if (reported->insert(frameName).second) {
-            log("Sprite frame \"%s\" not found", frameName.c_str());
+        if (reported->emplace(frameName).second) {
+            log("Sprite frame \"%.*s\" not found", static_cast<int>(frameName.size()), frameName.data());
         }
     }
     return createWithSpriteFrame(frame);

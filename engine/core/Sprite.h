@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "Node.h"
 #include "SpriteFrame.h"
@@ -15,7 +16,7 @@ public:
     // From a frame; null frame gives an empty sprite as above.
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     // Looks the frame up in the frame cache; a missing frame logs its name once.
-    static Sprite* createWithSpriteFrameName(const std::string& frameName);
+    static Sprite* createWithSpriteFrameName(std::string_view frameName);
     // A sub-rectangle of a texture, y counted down from the top of the texture.
     static Sprite* createWithTexture(Texture* texture, Rect rect);
     ~Sprite() override;

@@ -204,7 +204,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) 
     framesBySheet_.erase(sheet);
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) const {
     auto it = frames_.find(name);
     return it == frames_.end() ? nullptr : it->second;
 }

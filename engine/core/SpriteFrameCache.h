@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,14 +23,20 @@ public:
     // texture. Also the fuzzers' entry point.
     bool addSpriteFramesWithText(const std::string& plistPath, std::string_view contents);
     void removeSpriteFramesFromFile(const std::string& plistPath);
-    SpriteFrame* getSpriteFrameByName(const std::string& name) const;  // null if absent
+    SpriteFrame* getSpriteFrameByName(std::string_view name) const;  // null if absent
     bool isSheetLoaded(const std::string& plistPath) const;
     void removeAll();
 
 private:
     SpriteFrameCache() = default;
     void insertFrame(const std::string& name, SpriteFrame* frame);
-    std::unordered_map<std::string, SpriteFrame*> frames_;
+    // Looked up by any string type without making a std::string: names are built in
+    // buffers at each animation change.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, SpriteFrame*, NameHash, std::equal_to<>> frames_;
     std::unordered_map<std::string, std::vector<std::string>> framesBySheet_;
 };
 

@@ -4,7 +4,8 @@
 
 // One visiting bird: flies in from the upper right, lands, stands, pecks and hops for three
 // cycles of its routine and flies off to the upper left.
-class CBird {
+// A bird comes every 15 s: pooled, so that steady play does not call the heap.
+class CBird : public engine::PooledObject {
 public:
     // birdState values
     static constexpr int kStateFlyIn = 1;
