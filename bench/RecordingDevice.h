@@ -16,6 +16,7 @@ public:
     unsigned loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) override;
     unsigned createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text, int hAlign,
                                int& width, int& height, std::string& error) override;
+    void prefetch(const std::vector<std::string>& fullPaths) override { inner_.prefetch(fullPaths); }
     void destroyTexture(unsigned handle) override { inner_.destroyTexture(handle); }
     void render(const engine::Renderer& list) override { inner_.render(list); }
     void setClipRect(bool enabled, engine::Rect windowPixels) override { inner_.setClipRect(enabled, windowPixels); }

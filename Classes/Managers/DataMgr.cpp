@@ -71,9 +71,7 @@ engine::SpriteFrameCache* DataMgr::getFrameCache() { return frameCache; }
 void DataMgr::loadSpritesFromPlistFile() {
     frameCache = &engine::SpriteFrameCache::instance();
     // A sheet that fails is logged by the cache; the others still load.
-    for (const char* sheet : kSpriteSheets) {
-        frameCache->addSpriteFramesWithFile(sheet);
-    }
+    frameCache->addSpriteFramesWithFiles({kSpriteSheets.begin(), kSpriteSheets.end()});
 }
 
 void DataMgr::loadScoreData() {

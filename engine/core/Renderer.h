@@ -53,6 +53,9 @@ private:
 class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
+    // Pictures about to be loaded, in the order they will be: a device may start decoding
+    // them now, all at once. Loading is the same either way.
+    virtual void prefetch(const std::vector<std::string>& /*fullPaths*/) {}
     // 0 on failure, with `error` saying why.
     virtual unsigned loadTexture(const std::string& fullPath, int& width, int& height,
                                  std::string& error) = 0;

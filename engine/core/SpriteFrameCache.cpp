@@ -116,6 +116,47 @@ bool failSheet(const std::string& plistPath, const std::string& reason) {
 
 }  // namespace
 
+// A sheet read and understood, up to its frames; or why not.
+struct SpriteFrameCache::ParsedSheet {
+    std::string failure;
+    pugi::xml_document document;
+    pugi::xml_node frames;
+    const FormatKeys* keys = nullptr;
+    std::string texturePath;
+};
+
+void SpriteFrameCache::parseSheet(const std::string& plistPath, std::string_view contents, ParsedSheet& sheet) {
+    const pugi::xml_parse_result parsed = sheet.document.load_buffer(contents.data(), contents.size());
+    if (!parsed) {
+        sheet.failure = std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
+        return;
+    }
+    const pugi::xml_node root = sheet.document.child("plist").child("dict");
+    sheet.frames = plist::valueForKey(root, "frames");
+    if (std::string_view(sheet.frames.name()) != "dict") {
+        sheet.failure = "no \"frames\" dictionary";
+        return;
+    }
+    const pugi::xml_node metadata = plist::valueForKey(root, "metadata");
+    const int format = plist::integerForKey(metadata, "format", 0);
+    sheet.keys = keysForFormat(format);
+    if (!sheet.keys) {
+        sheet.failure = "sheet format " + std::to_string(format) + " is not supported";
+        return;
+    }
+    sheet.texturePath = texturePathFor(plistPath, metadata);
+    if (!FileUtils::instance().exists(sheet.texturePath)) {
+        sheet.failure = "its texture \"" + sheet.texturePath + "\" is missing";
+    }
+}
+
+void SpriteFrameCache::readSheet(const std::string& plistPath, ParsedSheet& sheet) {
+    std::string contents;
+    if (FileUtils::instance().readFile(plistPath, contents, sheet.failure)) {
+        parseSheet(plistPath, contents, sheet);
+    }
+}
+
 SpriteFrameCache& SpriteFrameCache::instance() {
     static SpriteFrameCache* cache = new SpriteFrameCache();
     return *cache;
@@ -125,43 +166,56 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
     if (isSheetLoaded(plistPath)) {
         return true;
     }
-    std::string contents;
-    std::string error;
-    if (!FileUtils::instance().readFile(plistPath, contents, error)) {
-        return failSheet(plistPath, error);
+    ParsedSheet sheet;
+    readSheet(plistPath, sheet);
+    return addParsedSheet(plistPath, sheet);
+}
+
+// Decoding the pictures is most of the work: all of them are handed to the texture cache
+// at once, so that the device may decode them side by side, while the frames go in one
+// sheet after another as addSpriteFramesWithFile() would put them.
+bool SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& plistPaths) {
+    std::vector<ParsedSheet> sheets(plistPaths.size());
+    std::vector<std::string> texturePaths;
+    for (std::size_t i = 0; i < plistPaths.size(); ++i) {
+        if (!isSheetLoaded(plistPaths[i])) {
+            readSheet(plistPaths[i], sheets[i]);
+            // Sheets may share a texture (or be named twice): each picture is decoded once.
+            if (sheets[i].failure.empty() && std::find(texturePaths.begin(), texturePaths.end(),
+                                                       sheets[i].texturePath) == texturePaths.end()) {
+                texturePaths.push_back(sheets[i].texturePath);
+            }
+        }
     }
-    return addSpriteFramesWithText(plistPath, contents);
+    TextureCache::instance().prefetch(texturePaths);
+    bool allAdded = true;
+    for (std::size_t i = 0; i < plistPaths.size(); ++i) {
+        // A sheet named twice is added by its first mention.
+        if (!isSheetLoaded(plistPaths[i])) {
+            allAdded = addParsedSheet(plistPaths[i], sheets[i]) && allAdded;
+        }
+    }
+    return allAdded;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithText(const std::string& plistPath, std::string_view contents) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(contents.data(), contents.size());
-    if (!parsed) {
-        return failSheet(plistPath, std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset));
+    ParsedSheet sheet;
+    parseSheet(plistPath, contents, sheet);
+    return addParsedSheet(plistPath, sheet);
+}
+
+bool SpriteFrameCache::addParsedSheet(const std::string& plistPath, const ParsedSheet& sheet) {
+    if (!sheet.failure.empty()) {
+        return failSheet(plistPath, sheet.failure);
     }
-    const pugi::xml_node root = document.child("plist").child("dict");
-    const pugi::xml_node frames = plist::valueForKey(root, "frames");
-    if (std::string_view(frames.name()) != "dict") {
-        return failSheet(plistPath, "no \"frames\" dictionary");
-    }
-    const pugi::xml_node metadata = plist::valueForKey(root, "metadata");
-    const int format = plist::integerForKey(metadata, "format", 0);
-    const FormatKeys* keys = keysForFormat(format);
-    if (!keys) {
-        return failSheet(plistPath, "sheet format " + std::to_string(format) + " is not supported");
-    }
-    const std::string texturePath = texturePathFor(plistPath, metadata);
-    if (!FileUtils::instance().exists(texturePath)) {
-        return failSheet(plistPath, "its texture \"" + texturePath + "\" is missing");
-    }
-    Texture* texture = TextureCache::instance().addImage(texturePath);
+    Texture* texture = TextureCache::instance().addImage(sheet.texturePath);
     if (!texture) {
         return false;  // the texture cache has said why
     }
     std::vector<std::string>& names = framesBySheet_[plistPath];
-    for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
+    for (pugi::xml_node key = sheet.frames.child("key"); key; key = key.next_sibling("key")) {
         const pugi::xml_node dict = key.next_sibling();
-        SpriteFrame* frame = makeFrame(plistPath, key.text().get(), dict, *keys, texture);
+        SpriteFrame* frame = makeFrame(plistPath, key.text().get(), dict, *sheet.keys, texture);
         if (!frame) {
             continue;
         }

@@ -19,6 +19,9 @@ public:
     // texture cannot be read; frames whose rectangle lies outside the texture are
     // skipped with a log line.
     bool addSpriteFramesWithFile(const std::string& plistPath);
+    // The same for each sheet in turn, with the same frames and log lines, their textures
+    // decoded all at once beforehand. True when every sheet was loaded.
+    bool addSpriteFramesWithFiles(const std::vector<std::string>& plistPaths);
     // The same for contents already read; `plistPath` names the sheet and locates its
     // texture. Also the fuzzers' entry point.
     bool addSpriteFramesWithText(const std::string& plistPath, std::string_view contents);
@@ -29,6 +32,10 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    struct ParsedSheet;
+    static void readSheet(const std::string& plistPath, ParsedSheet& sheet);
+    static void parseSheet(const std::string& plistPath, std::string_view contents, ParsedSheet& sheet);
+    bool addParsedSheet(const std::string& plistPath, const ParsedSheet& sheet);
     void insertFrame(const std::string& name, SpriteFrame* frame);
     // Looked up by any string type without making a std::string: names are built in
     // buffers at each animation change.

@@ -26,10 +26,8 @@ TextureCache& TextureCache::instance() {
 // A failed load is cached as a null entry so that a missing picture asked for every
 // frame is reported once.
 Texture* TextureCache::addImage(const std::string& path) {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const Entry& e) { return e.path == path; });
-    if (it != entries_.end()) {
-        return it->texture;
+    if (const Entry* entry = entryOf(path)) {
+        return entry->texture;
     }
     Texture* texture = nullptr;
     GraphicsDevice* device = Director::instance().getGraphicsDevice();
@@ -51,10 +49,28 @@ Texture* TextureCache::addImage(const std::string& path) {
     return texture;
 }
 
+void TextureCache::prefetch(const std::vector<std::string>& paths) {
+    GraphicsDevice* device = Director::instance().getGraphicsDevice();
+    if (!device) {
+        return;
+    }
+    std::vector<std::string> fullPaths;
+    for (const std::string& path : paths) {
+        if (!entryOf(path)) {
+            fullPaths.push_back(FileUtils::instance().fullPath(path));
+        }
+    }
+    device->prefetch(fullPaths);
+}
+
 Texture* TextureCache::find(const std::string& path) const {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const Entry& e) { return e.path == path; });
-    return it == entries_.end() ? nullptr : it->texture;
+    const Entry* entry = entryOf(path);
+    return entry ? entry->texture : nullptr;
+}
+
+const TextureCache::Entry* TextureCache::entryOf(const std::string& path) const {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.path == path; });
+    return it == entries_.end() ? nullptr : &*it;
 }
 
 void TextureCache::removeUnused() {

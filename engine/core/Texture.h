@@ -32,6 +32,8 @@ public:
     // Relative paths are looked up under the asset root. Null, with one log line naming
     // the file and the reason, when the file is missing or cannot be decoded.
     Texture* addImage(const std::string& path);
+    // Pictures that addImage() will be asked for next: the device may decode them ahead.
+    void prefetch(const std::vector<std::string>& paths);
     Texture* find(const std::string& path) const;
     void removeUnused();  // drops textures that only the cache still holds
     void removeAll();
@@ -39,6 +41,7 @@ public:
 private:
     TextureCache() = default;
     struct Entry { std::string path; Texture* texture; };
+    const Entry* entryOf(const std::string& path) const;  // null if never asked for
     std::vector<Entry> entries_;
 };
 

@@ -70,9 +70,14 @@ SdlGraphicsDevice::~SdlGraphicsDevice() {
     }
 }
 
+void SdlGraphicsDevice::prefetch(const std::vector<std::string>& fullPaths) { prefetched_.start(fullPaths); }
+
 unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width, int& height,
                                         std::string& error) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    SDL_Surface* surface = prefetched_.take(fullPath);
+    if (!surface) {
+        surface = IMG_Load(fullPath.c_str());
+    }
     if (!surface) {
         error = IMG_GetError();
         return 0;

@@ -6,6 +6,7 @@
 
 #include "FontCache.h"
 #include "Math.h"
+#include "PicturePrefetch.h"
 #include "Renderer.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
     SdlGraphicsDevice(const SdlGraphicsDevice&) = delete;
     SdlGraphicsDevice& operator=(const SdlGraphicsDevice&) = delete;
 
+    // Decodes them on worker threads; loadTexture() then takes the decoded picture.
+    void prefetch(const std::vector<std::string>& fullPaths) override;
     unsigned loadTexture(const std::string& fullPath, int& width, int& height,
                          std::string& error) override;
     unsigned createTextTexture(const std::string& fontPath, int pixelSize,
@@ -48,6 +51,7 @@ private:
 
     SDL_Renderer* renderer_;
     FontCache fonts_;
+    PicturePrefetch prefetched_;
     std::vector<Slot> textures_;  // handle - 1 -> texture
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> quadIndices_;

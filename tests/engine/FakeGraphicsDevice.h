@@ -12,6 +12,7 @@ class FakeGraphicsDevice : public engine::GraphicsDevice {
 public:
     static constexpr int kGlyphWidth = 10;
 
+    void prefetch(const std::vector<std::string>& fullPaths) override { prefetchedPaths = fullPaths; }
     unsigned loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) override;
     unsigned createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text,
                                int hAlign, int& width, int& height, std::string& error) override;
@@ -20,6 +21,7 @@ public:
     void setClipRect(bool, engine::Rect) override {}
     void present() override {}
 
+    std::vector<std::string> prefetchedPaths;  // the last batch
     std::vector<std::string> loadedPaths;
     std::vector<unsigned> destroyed;
     int renderCount = 0;

@@ -139,6 +139,47 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSheetCase{"undecodable_texture", kGoodSheet.c_str(), true, "GIF89a", "not a PNG"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Sheets loaded together give what they give one by one, in the same order, while the
+// device is told about every picture before the first is loaded.
+TEST_F(SpriteFrameCacheTest, SheetsLoadedTogetherLoadAsOneByOne) {
+    writeSheet("res/first.plist", format2Frame("shared.png", "{{0,0},{8,8}}", false) +
+                                      format2Frame("outside.png", "{{250,0},{8,8}}", false));
+    writeAsset("res/malformed.plist", kMalformed);
+    writeAsset("res/second.png", pngHeader(64, 64));
+    writeAsset("res/second.plist", plistDocument(format2Frame("shared.png", "{{0,0},{4,4}}", false) +
+                                                     format2Frame("own.png", "{{8,8},{4,4}}", false),
+                                                 metadata(2, "second.png")));
+    const std::vector<std::string> sheets = {"res/first.plist", "res/none.plist", "res/malformed.plist",
+                                             "res/second.plist", "res/first.plist"};
+    for (const std::string& sheet : sheets) {
+        cache().addSpriteFramesWithFile(sheet);
+    }
+    const std::vector<std::string> oneByOneLog = logLines_;
+    const Rect oneByOneShared = cache().getSpriteFrameByName("shared.png")->getRect();
+    cache().removeAll();
+    engine::TextureCache::instance().removeAll();
+    logLines_.clear();
+    device_.loadedPaths.clear();
+
+    EXPECT_FALSE(cache().addSpriteFramesWithFiles(sheets));
+    EXPECT_EQ(logLines_, oneByOneLog);
+    ASSERT_EQ(logLines_.size(), 3u) << "the frame outside, the missing sheet, the malformed one";
+    ASSERT_NE(cache().getSpriteFrameByName("shared.png"), nullptr);
+    EXPECT_EQ(cache().getSpriteFrameByName("shared.png")->getRect(), oneByOneShared);
+    EXPECT_NE(cache().getSpriteFrameByName("own.png"), nullptr);
+    EXPECT_EQ(device_.loadedPaths, device_.prefetchedPaths);
+    ASSERT_EQ(device_.prefetchedPaths.size(), 2u);
+    EXPECT_NE(device_.prefetchedPaths[1].find("res/second.png"), std::string::npos);
+}
+
+TEST_F(SpriteFrameCacheTest, LoadedSheetsAreNeitherPrefetchedNorLoadedAgain) {
+    writeSheet("res/sheet.plist", kGoodFrames);
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("res/sheet.plist"));
+    EXPECT_TRUE(cache().addSpriteFramesWithFiles({"res/sheet.plist"}));
+    EXPECT_TRUE(device_.prefetchedPaths.empty());
+    EXPECT_EQ(device_.loadedPaths.size(), 1u);
+}
+
 TEST_F(SpriteFrameCacheTest, MissingPictureIsLoggedOnceAndGivesAnEmptySprite) {
     engine::Scene* scene = startScene();
     engine::Sprite* first = engine::Sprite::create("res/none.png");

@@ -1,0 +1,43 @@
+#pragma once
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Picture files decoded into surfaces on a few worker threads, ahead of the main thread
+// asking for them one by one. The workers only decode; surfaces are handed over whole.
+class PicturePrefetch {
+public:
+    PicturePrefetch() = default;
+    ~PicturePrefetch();  // waits for the workers; frees the surfaces never taken
+    PicturePrefetch(const PicturePrefetch&) = delete;
+    PicturePrefetch& operator=(const PicturePrefetch&) = delete;
+
+    // Starts decoding, in the given order. What an earlier batch left untaken is dropped.
+    void start(const std::vector<std::string>& fullPaths);
+    // The surface of a prefetched file, once decoded; the caller owns it. Null for a file
+    // that was not prefetched, or could not be decoded (the caller's own try says why).
+    SDL_Surface* take(const std::string& fullPath);
+
+private:
+    struct Job {
+        std::string path;
+        SDL_Surface* surface = nullptr;
+        bool decoded = false;
+    };
+    void decodeJobs();
+    void finish();
+
+    std::vector<Job> jobs_;
+    std::size_t nextJob_ = 0;  // the next to decode, under mutex_
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace engine
