@@ -1,5 +1,6 @@
 #include "Layers/LayerLife.h"
 
+#include "Common/LayerInstance.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/LayerGameOver.h"
 #include "Layers/UIButtonBall.h"
@@ -43,7 +44,7 @@ bool LayerLife::init() {
         return false;
     }
     setName("LayerLife");
-    m_pInstance = this;
+    gl_takeOverInstance(m_pInstance, this);
     createLife();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "Layers/MainGameScene.h"
 
+#include "Common/LayerInstance.h"
 #include "Layers/LayerCourt.h"
 #include "Layers/LayerPauseMenu.h"
 #include "Layers/LayerResetMenu.h"
@@ -30,8 +31,9 @@ constexpr float kGlobalZOrder = 0.0f;
 
 MainGameScene* MainGameScene::m_pInstance = nullptr;
 
+// The constructor leaves m_pInstance alone: clearing it here would lose a bare stand-in
+// handed out before, which the real layer's initialisation lets go.
 MainGameScene::MainGameScene() : canUpdate(false), isStartLayerOn(true), isGameOver(false) {
-    m_pInstance = nullptr;
     // Bound once: the traversal re-queues the same commands every frame without allocating.
     beforeVisitCommand.func = [this] { onBeforeVisitScissor(); };
     afterVisitCommand.func = [this] { onAfterVisitScissor(); };
@@ -63,11 +65,7 @@ bool MainGameScene::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    // A bare layer handed out before this one existed is in no scene and held by nobody.
-    if (m_pInstance && m_pInstance != this) {
-        static_cast<engine::Ref*>(m_pInstance)->release();
-    }
-    m_pInstance = this;
+    gl_takeOverInstance(m_pInstance, this);
     setName("MainGameScene");
     initWithAudioMgr();
     initWithBallMgr();

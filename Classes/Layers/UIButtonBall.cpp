@@ -1,5 +1,6 @@
 #include "Layers/UIButtonBall.h"
 
+#include "Common/LayerInstance.h"
 #include <array>
 
 #include "Common/HitTest.h"
@@ -107,11 +108,7 @@ bool UIButtonBall::init() {
         return false;
     }
     setName("UIButtonBall");
-    // A bare layer handed out before this one existed is in no scene and held by nobody.
-    if (m_pInstance && m_pInstance != this) {
-        static_cast<engine::Ref*>(m_pInstance)->release();
-    }
-    m_pInstance = this;
+    gl_takeOverInstance(m_pInstance, this);
     createButtonSprite();
     createGaugeSprites();
     return true;

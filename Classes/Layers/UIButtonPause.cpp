@@ -1,5 +1,6 @@
 #include "Layers/UIButtonPause.h"
 
+#include "Common/LayerInstance.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/LayerExitMenu.h"
 #include "Layers/LayerPauseMenu.h"
@@ -49,11 +50,7 @@ bool UIButtonPause::init() {
         return false;
     }
     setName("UIButtonPause");
-    // A bare layer handed out before this one existed is in no scene and held by nobody.
-    if (m_pInstance && m_pInstance != this) {
-        static_cast<engine::Ref*>(m_pInstance)->release();
-    }
-    m_pInstance = this;
+    gl_takeOverInstance(m_pInstance, this);
     currADNum = 0;
     createButtonPauseSprite();
     return true;
