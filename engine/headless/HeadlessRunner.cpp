@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "Application.h"
 #include "AudioEngine.h"
 #include "Director.h"
-#include "FileUtils.h"
+#include "GameSession.h"
 #include "KeyValueStore.h"
 #include "Log.h"
-#include "RandomDevice.h"
 #include "Scene.h"
 #include "SceneDump.h"
 #include "SdlGraphicsDevice.h"
@@ -71,7 +71,7 @@ struct HeadlessRunner::State {
     TracingAudio tracingAudio;
     Host& fallbackHost;
     TracingHost tracingHost;
-    Application* app = nullptr;
+    std::optional<GameSession> session;
     unsigned long frame = 0;
     bool quitRequested = false;
 };
@@ -88,9 +88,7 @@ HeadlessRunner::HeadlessRunner(RunOptions options) : state_(std::make_unique<Sta
     AudioEngine::set(&s.tracingAudio);
     Host::set(&s.tracingHost);
 
-    FileUtils::instance().setAssetRoot(s.options.assetRoot.empty() ? SKETCH_ASSETS_DIR : s.options.assetRoot);
-    KeyValueStore::instance().open(s.options.dataDir);
-    setRandomSeed(s.options.seed);
+    s.session.emplace(SessionSettings{s.options.assetRoot, s.options.dataDir, s.options.language, s.options.seed});
 
     director.setWinSize(s.options.windowSize);
     director.setGraphicsDevice(&s.device);
@@ -102,29 +100,17 @@ HeadlessRunner::HeadlessRunner(RunOptions options) : state_(std::make_unique<Sta
 }
 
 HeadlessRunner::~HeadlessRunner() {
-    Director& director = Director::instance();
-    director.reset();
-    director.setView(nullptr);
-    director.setGraphicsDevice(nullptr);
-    director.setOperationObserver(nullptr);
-    View::setFactory(nullptr);
-    AudioEngine::set(nullptr);
-    Host::set(nullptr);
+    state_->session.reset();
+    Director::instance().setOperationObserver(nullptr);
     KeyValueStore::instance().setObserver(nullptr, nullptr);
     setLogSink(nullptr);
-    delete state_->app;
 }
 
 void HeadlessRunner::launch() {
     State& s = *state_;
-    s.app = createApplication();
-    if (!s.app) {
-        throw std::runtime_error("the game created no application");
-    }
-    s.app->setCurrentLanguageCode(s.options.language);
-    s.app->initGLContextAttrs();
+    Application& app = s.session->createApplication();
     s.trace.app("launch");
-    s.app->applicationDidFinishLaunching();
+    app.applicationDidFinishLaunching();
 }
 
 // While the game has stopped the animation (in the background) frames still pass, but
@@ -164,15 +150,15 @@ void HeadlessRunner::backKey() { Director::instance().getEventDispatcher().dispa
 
 void HeadlessRunner::background() {
     state_->trace.app("background");
-    if (state_->app) {
-        state_->app->applicationDidEnterBackground();
+    if (Application* app = state_->session->application()) {
+        app->applicationDidEnterBackground();
     }
 }
 
 void HeadlessRunner::foreground() {
     state_->trace.app("foreground");
-    if (state_->app) {
-        state_->app->applicationWillEnterForeground();
+    if (Application* app = state_->session->application()) {
+        app->applicationWillEnterForeground();
     }
 }
 

@@ -4,16 +4,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "Application.h"
 #include "AudioEngine.h"
 #include "Director.h"
-#include "FileUtils.h"
+#include "GameSession.h"
 #include "KeyValueStore.h"
 #include "Log.h"
 #include "MixerAudio.h"
-#include "RandomDevice.h"
 #include "SdlGraphicsDevice.h"
 #include "SdlLibraries.h"
 #include "SdlView.h"
@@ -95,7 +95,7 @@ struct WindowRunner::State {
     WindowInput input;
     WindowLifecycle lifecycle;
     WindowFrameClock clock;
-    Application* app = nullptr;
+    std::optional<GameSession> session;
     bool quit = false;
 };
 
@@ -159,13 +159,13 @@ void WindowRunner::State::runFrame() {
 // A press held while the window goes away would otherwise never end.
 void WindowRunner::State::enterBackground() {
     input.cancelTouch();
-    if (app) {
+    if (Application* app = session->application()) {
         app->applicationDidEnterBackground();
     }
 }
 
 void WindowRunner::State::enterForeground() {
-    if (app) {
+    if (Application* app = session->application()) {
         app->applicationWillEnterForeground();
     }
 }
@@ -174,32 +174,16 @@ WindowRunner::WindowRunner(WindowRunOptions options) : state_(std::make_unique<S
     State& s = *state_;
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     AudioEngine::set(s.audio.get());
-    FileUtils::instance().setAssetRoot(s.options.assetRoot.empty() ? SKETCH_ASSETS_DIR : s.options.assetRoot);
-    KeyValueStore::instance().open(s.options.dataDir);
+    s.session.emplace(SessionSettings{s.options.assetRoot, s.options.dataDir, s.options.language, s.options.seed});
     warnIfUnwritable(s.options.dataDir);
-    setRandomSeed(s.options.seed);
     View::setFactory([&s](const std::string& title) { return s.openView(title); });
 }
 
-WindowRunner::~WindowRunner() {
-    Director& director = Director::instance();
-    director.reset();
-    director.setView(nullptr);
-    director.setGraphicsDevice(nullptr);
-    View::setFactory(nullptr);
-    AudioEngine::set(nullptr);
-    delete state_->app;
-}
+WindowRunner::~WindowRunner() { state_->session.reset(); }
 
 void WindowRunner::launch() {
     State& s = *state_;
-    s.app = createApplication();
-    if (!s.app) {
-        throw std::runtime_error("the game created no application");
-    }
-    s.app->setCurrentLanguageCode(s.options.language);
-    s.app->initGLContextAttrs();
-    s.app->applicationDidFinishLaunching();
+    s.session->createApplication().applicationDidFinishLaunching();
     if (!s.window) {
         throw std::runtime_error("the game opened no window");
     }

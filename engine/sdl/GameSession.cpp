@@ -1,0 +1,43 @@
+#include "GameSession.h"
+
+#include <stdexcept>
+
+#include "Application.h"
+#include "AudioEngine.h"
+#include "Director.h"
+#include "FileUtils.h"
+#include "Host.h"
+#include "KeyValueStore.h"
+#include "RandomDevice.h"
+#include "View.h"
+
+namespace engine {
+
+GameSession::GameSession(SessionSettings settings) : settings_(std::move(settings)) {
+    FileUtils::instance().setAssetRoot(settings_.assetRoot.empty() ? SKETCH_ASSETS_DIR : settings_.assetRoot);
+    KeyValueStore::instance().open(settings_.dataDir);
+    setRandomSeed(settings_.seed);
+}
+
+GameSession::~GameSession() {
+    Director& director = Director::instance();
+    director.reset();
+    director.setView(nullptr);
+    director.setGraphicsDevice(nullptr);
+    View::setFactory(nullptr);
+    AudioEngine::set(nullptr);
+    Host::set(nullptr);
+    app_.reset();
+}
+
+Application& GameSession::createApplication() {
+    app_.reset(engine::createApplication());
+    if (!app_) {
+        throw std::runtime_error("the game created no application");
+    }
+    app_->setCurrentLanguageCode(settings_.language);
+    app_->initGLContextAttrs();
+    return *app_;
+}
+
+}  // namespace engine
