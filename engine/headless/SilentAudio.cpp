@@ -1,19 +1,22 @@
 #include "SilentAudio.h"
 
-#include "FileUtils.h"
 #include "Log.h"
+#include "SoundFileCheck.h"
 
 namespace engine {
 
-// A missing sound is named once, not at every attempt to play it.
+// Each file is looked at once: a missing or damaged sound is named once, not at every
+// attempt to play it.
 bool SilentAudio::isPlayable(const std::string& path) {
-    if (FileUtils::instance().exists(path)) {
-        return true;
+    auto known = playable_.find(path);
+    if (known != playable_.end()) {
+        return known->second;
     }
-    if (reportedMissing_.insert(path).second) {
-        log("audio: cannot open \"%s\": no such file", path.c_str());
+    const std::string damage = soundFileDamage(path);
+    if (!damage.empty()) {
+        log("audio: cannot open \"%s\": %s", path.c_str(), damage.c_str());
     }
-    return false;
+    return playable_.emplace(path, damage.empty()).first->second;
 }
 
 void SilentAudio::preloadBackgroundMusic(const std::string& path) { isPlayable(path); }

@@ -1,5 +1,5 @@
 #pragma once
-#include <set>
+#include <map>
 #include <string>
 
 #include "AudioEngine.h"
@@ -7,7 +7,8 @@
 namespace engine {
 
 // Audio that makes no sound but behaves like a player: an effect starts (gets an id)
-// only when its file exists under the asset root, and the music has a playing state.
+// only when its file under the asset root is a whole MP3 stream, and the music has a
+// playing state.
 class SilentAudio : public AudioEngine {
 public:
     void preloadBackgroundMusic(const std::string& path) override;
@@ -26,7 +27,7 @@ private:
     enum class MusicState { Stopped, Playing, Paused };
     MusicState music_ = MusicState::Stopped;
     unsigned lastEffectId_ = 0;
-    std::set<std::string> reportedMissing_;
+    std::map<std::string, bool> playable_;
 };
 
 }  // namespace engine

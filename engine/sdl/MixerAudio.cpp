@@ -9,6 +9,7 @@
 #include "FileUtils.h"
 #include "Log.h"
 #include "SilentAudio.h"
+#include "SoundFileCheck.h"
 
 namespace engine {
 
@@ -94,6 +95,10 @@ Mix_Music* MixerAudio::music(const std::string& path) {
         return music_;
     }
     releaseMusic();
+    if (const std::string damage = soundFileDamage(path); !damage.empty()) {
+        reportOnce(path, damage.c_str());
+        return nullptr;
+    }
     music_ = Mix_LoadMUS(FileUtils::instance().fullPath(path).c_str());
     if (!music_) {
         reportOnce(path, Mix_GetError());
@@ -108,8 +113,10 @@ Mix_Chunk* MixerAudio::effect(const std::string& path) {
     if (found != effects_.end()) {
         return found->second;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(FileUtils::instance().fullPath(path).c_str());
-    if (!chunk) {
+    Mix_Chunk* chunk = nullptr;
+    if (const std::string damage = soundFileDamage(path); !damage.empty()) {
+        reportOnce(path, damage.c_str());
+    } else if (!(chunk = Mix_LoadWAV(FileUtils::instance().fullPath(path).c_str()))) {
         reportOnce(path, Mix_GetError());
     }
     effects_.emplace(path, chunk);

@@ -23,7 +23,6 @@ struct DamageCase {
     const char* name;
     const char* file;  // under the asset folder
     Damage damage;
-    const char* openFault = nullptr;  // a fault not yet fixed: the case is skipped, saying why
 };
 
 const DamageCase kCases[] = {
@@ -32,8 +31,7 @@ const DamageCase kCases[] = {
     {"sheet_rectangles_out_of_range", "res/objects/passman/pm_ani_aliases.plist", Damage::RectanglesOutOfRange},
     {"missing_font", "fonts/ledboard.ttf", Damage::Remove},
     {"missing_mp3", "res/music/sfx/sfx_throw.mp3", Damage::Remove},
-    {"truncated_mp3", "res/music/background/bg_birds.mp3", Damage::TruncateTo100Bytes,
-     "the headless audio checks only that a sound file exists; nothing reads a truncated MP3"},
+    {"truncated_mp3", "res/music/background/bg_birds.mp3", Damage::TruncateTo100Bytes},
 };
 
 // Damages the file; returns the number of problems made, each to be named in a line of its own
@@ -75,9 +73,6 @@ class DamagedAssetsTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedAssetsTest, GameStartsNamesTheFileAndPlaysOn) {
     const DamageCase& row = GetParam();
-    if (row.openFault) {
-        GTEST_SKIP() << row.openFault;
-    }
     TemporaryFolder folder;
     const std::filesystem::path assets = folder.path() / "assets";
     std::filesystem::copy(SKETCH_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);

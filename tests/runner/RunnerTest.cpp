@@ -92,8 +92,8 @@ TEST_F(HeadlessRunnerTest, TouchEffectsCarryTheFrameOfTheirStep) {
 }
 
 TEST_F(HeadlessRunnerTest, MissingSoundStartsNoEffectAndIsNamedOnce) {
-    start();
     std::filesystem::remove(folder() / "assets" / demo::kClickSound);
+    start();
     runner().tap({1, 1});
     runner().tap({1, 1});
     EXPECT_EQ(runner().countTrace(R"("ev":"sfx")"), 0u);

@@ -35,8 +35,11 @@ bool writeDemoAssets(const std::string& folder, std::string& error) {
     if (!writeBlock(root / kBlockFile, error)) {
         return false;
     }
-    // The headless audio only asks whether a sound file exists.
-    std::ofstream(root / kClickSound) << "stand-in";
+    // The headless audio plays nothing but wants whole MP3 frames: one silent frame
+    // (MPEG-1 layer III, 128 kbit/s, 44.1 kHz: 417 bytes).
+    std::string frame(417, '\0');
+    frame.replace(0, 4, "\xFF\xFB\x90\x00", 4);
+    std::ofstream(root / kClickSound, std::ios::binary) << frame;
     const std::filesystem::path font = std::filesystem::path(SKETCH_ASSETS_DIR) / kFontFile;
     if (std::filesystem::exists(font)) {
         std::filesystem::copy_file(font, root / kFontFile, std::filesystem::copy_options::overwrite_existing, ignored);
