@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The real game in a real X window: it opens with its title, shows the start screen after
 # the logo, goes to the background and back when the window loses and regains the focus
-# (once each, and the start screen opens no pause menu), takes a mouse click on the start button (design coordinates scaled to the
-# window, y flipped), shows the play screen, opens the exit menu on Escape and ends
-# cleanly when its exit button is clicked.
+# (once each, and the start screen opens no pause menu), takes a mouse click on the start
+# button (design coordinates scaled to the window, y flipped), shows the play screen, throws
+# shots from mouse presses held on the ball button, pauses behind the pause menu and resumes
+# from its play button, opens the exit menu on Escape and ends cleanly when its exit button
+# is clicked.
 # Exit 77 (skipped) only when there is no xvfb-run to give it a display.
 set -euo pipefail
 
@@ -68,6 +70,23 @@ is_orange() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 150 && r > g + 40
 start_screen() { is_paper 300 400 && is_cream 810 280; }
 # The white court with the ball button at (1700, 220).
 play_screen() { is_white 300 400 && is_orange 1700 220; }
+# The ball button has shrunk away after a throw.
+ball_button_gone() { ! is_orange 1700 220; }
+# The pause menu's dim paper over the court.
+pause_menu() { ! is_white 300 400; }
+
+# Design point to the window's top-left pixels, for xdotool.
+click_design() { xdotool mousemove "$(window_x "$1")" "$(window_y "$2")" click 1; }
+
+# Holds the ball button about as long as a scoring throw takes (the gauge reaches its band
+# 1.3 s into a press and leaves it 1.4 s in; 1.35 s is its middle), then lets go.
+throw_ball() {
+  wait_for_screen play_screen 15
+  xdotool mousemove "$(window_x 1700)" "$(window_y 220)" mousedown 1
+  sleep 1.35
+  xdotool mouseup 1
+  wait_for_screen ball_button_gone 5
+}
 
 "$binary" --data-dir "$work/data" --size "${width}x${height}" >"$work/game.log" 2>&1 &
 game=$!
@@ -92,8 +111,19 @@ xdotool windowfocus --sync "$window"
 sleep 1
 wait_for_screen start_screen 5
 
-xdotool mousemove "$(window_x 960)" "$(window_y 280)" click 1
+click_design 960 280
 wait_for_screen play_screen 15
+
+readonly shots=2
+for ((shot = 0; shot < shots; shot++)); do throw_ball; done
+wait_for_screen play_screen 15
+
+# The pause button, 80 design pixels in from the top right corner; the menu's play button
+# 300 left of and 90 above the window's centre.
+xdotool mousemove "$(( width - 80 * width / design_width ))" "$(( 80 * width / design_width ))" click 1
+wait_for_screen pause_menu 5
+xdotool mousemove "$(( width / 2 - 300 * width / design_width ))" "$(( height / 2 - 90 * width / design_width ))" click 1
+throw_ball
 
 # Escape is the back key: the exit menu opens, and its exit button (W/2 - 150, H/2 - 50 in
 # design pixels from the centre) ends the game.
@@ -113,4 +143,8 @@ for handler in EnterBackground EnterForeground; do
   count=$(grep -c "$handler" "$work/game.log" || true)
   [ "$count" -eq 1 ] || fail "the $handler handler ran $count times, expected once"
 done
-echo "window test: start screen, background and back, click, play screen, exit menu, clean end"
+throws=$(grep -c "Gauge Scale value" "$work/game.log" || true)
+[ "$throws" -eq $((shots + 1)) ] || fail "$throws throws were made, expected $((shots + 1))"
+grep -q "Pause button touch ended" "$work/game.log" || fail "the pause button was not pressed"
+grep "Gauge Scale value" "$work/game.log"
+echo "window test: start screen, background and back, click, shots, pause and resume, exit menu, clean end"
