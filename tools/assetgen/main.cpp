@@ -11,7 +11,7 @@
 #include "Output.h"
 #include "PenFont.h"
 #include "Render.h"
-#include "audio/Fonts.h"
+#include "fonts/Fonts.h"
 #include "audio/Sounds.h"
 
 namespace {
