@@ -1,5 +1,7 @@
 #include "JsonWriter.h"
 
+#include "FloatText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -93,9 +95,8 @@ JsonWriter& JsonWriter::value(float number) {
     if (number == 0.0f) {
         number = 0.0f;  // no "-0"
     }
-    char digits[32];
-    auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    return raw(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    char digits[kFloatTextCapacity];
+    return raw(std::string_view(digits, formatFloat(number, digits)));
 }
 
 JsonWriter& JsonWriter::raw(std::string_view json) {

@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include "FloatText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -55,9 +57,7 @@ bool parseFrame(std::string_view word, unsigned long& frame) {
 }
 
 bool parseCoordinate(std::string_view word, float& value) {
-    auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return status == std::errc() && end == word.data() + word.size() && !word.empty() &&
-           std::isfinite(value);
+    return parseFloat(word, value) && std::isfinite(value);
 }
 
 const CommandKind* findKind(std::string_view name) {

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "FloatText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -35,6 +37,8 @@ bool parseNumber(std::string_view text, Number& number) {
     auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), number);
     return !text.empty() && status == std::errc() && end == text.data() + text.size();
 }
+
+bool parseNumber(std::string_view text, float& number) { return engine::parseFloat(text, number); }
 
 bool parseSize(std::string_view text, engine::Size& size) {
     const std::size_t x = text.find('x');
