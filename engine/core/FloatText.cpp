@@ -73,7 +73,7 @@ std::string scientificText(const Decimal& decimal) {
         text += '.';
         text += decimal.digits.substr(1);
     }
-    char exponent[8];
+    char exponent[16];
     std::snprintf(exponent, sizeof exponent, "e%c%02d", decimal.exponent < 0 ? '-' : '+',
                   std::abs(decimal.exponent));
     return text + exponent;
