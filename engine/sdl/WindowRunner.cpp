@@ -83,6 +83,7 @@ struct WindowRunner::State {
     void pollEvents();
     void waitForEvent();
     void runFrame();
+    bool idle() const { return lifecycle.inBackground() || !Director::instance().isAnimating(); }
     void enterBackground();
     void enterForeground();
 
@@ -189,19 +190,31 @@ void WindowRunner::launch() {
     }
 }
 
+// Whether to draw is settled before the events are handled: the frame whose events send
+// the game to the background (and stop its animation) is still drawn once.
+bool WindowRunner::stepFrame() {
+    State& s = *state_;
+    const bool drawing = !s.idle();
+    s.pollEvents();
+    if (s.quit) {
+        return false;
+    }
+    if (drawing) {
+        s.runFrame();
+    }
+    return true;
+}
+
 void WindowRunner::run() {
     State& s = *state_;
-    const Director& director = Director::instance();
     while (!s.quit) {
-        if (s.lifecycle.inBackground() || !director.isAnimating()) {
+        if (s.idle()) {
             s.waitForEvent();
             continue;
         }
-        s.pollEvents();
-        if (s.quit) {
+        if (!stepFrame()) {
             break;
         }
-        s.runFrame();
         s.clock.waitForNextFrame();
     }
 }

@@ -18,9 +18,11 @@ struct WindowRunOptions {
     std::optional<std::uint32_t> seed;
 };
 
-// Runs the game in an SDL window: real input, the mixer's sound, frames paced to the
-// director's animation interval with the measured frame time as dt. The window opens
-// when the game asks for its view at launch, with the title the game gives it.
+// Runs the game in an SDL window: real input, the mixer's sound, the measured frame time
+// as dt. The window opens when the game asks for its view at launch, with the title the
+// game gives it. Its life is: set up (construct, launch), step one frame at a time, tear
+// down (destroy). run() is the desktop's paced loop around the step; a loop owned by
+// someone else (a browser's frame callback) calls stepFrame() itself.
 class WindowRunner {
 public:
     explicit WindowRunner(WindowRunOptions options);  // throws std::runtime_error (no display)
@@ -29,7 +31,16 @@ public:
     WindowRunner& operator=(const WindowRunner&) = delete;
 
     void launch();  // throws std::runtime_error when the game opens no window
-    void run();     // until the window is closed or a quit is requested
+
+    // Handles the pending events, then runs and presents one frame unless the game was
+    // in the background or had its animation stopped. Never waits. Returns false once a
+    // quit has been asked for; the runner is then only to be destroyed.
+    bool stepFrame();
+
+    // Steps frames paced to the director's animation interval, sleeping in the event
+    // queue while there is nothing to draw, until the window is closed or a quit is
+    // requested.
+    void run();
 
     // Ends run() after the current frame; safe from any game or host callback.
     static void requestQuit();

@@ -1,0 +1,104 @@
+// The window runner driven one frame at a time, as a loop it does not own would drive it:
+// SDL's offscreen video driver gives a real window and renderer without a display.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "Director.h"
+#include "Log.h"
+#include "Node.h"
+#include "Scene.h"
+#include "WindowRunner.h"
+#include "demo/DemoAssets.h"
+
+namespace {
+
+constexpr int kSteps = 10;
+
+class WindowStepTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "window-step-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        std::string error;
+        ASSERT_TRUE(demo::writeDemoAssets((folder_ / "assets").string(), error)) << error;
+        engine::setLogQuiet(true);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::WindowRunOptions options;
+        options.windowSize = {320, 180};
+        options.assetRoot = (folder_ / "assets").string();
+        options.dataDir = (folder_ / "data").string();
+        options.mute = true;
+        runner_ = std::make_unique<engine::WindowRunner>(options);
+        runner_->launch();
+    }
+
+    void TearDown() override {
+        runner_.reset();
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_AUDIODRIVER");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    static float moverX() {
+        for (const engine::Node* child : engine::Director::instance().getRunningScene()->getChildren()) {
+            if (child->getName() == "mover") {
+                return child->getPositionX();
+            }
+        }
+        ADD_FAILURE() << "the demo scene has no mover";
+        return 0.0f;
+    }
+
+    static void push(Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    }
+
+    void step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ASSERT_TRUE(runner_->stepFrame());
+        }
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::WindowRunner> runner_;
+};
+
+TEST_F(WindowStepTest, EachStepRunsOneFrameOfTheGame) {
+    step(1);  // the first scene takes the stage in the first frame
+    const float before = moverX();
+    const unsigned long framesBefore = engine::Director::instance().getFrameCount();
+    step(kSteps);
+    EXPECT_EQ(engine::Director::instance().getFrameCount(), framesBefore + kSteps);
+    EXPECT_GT(moverX(), before);
+}
+
+TEST_F(WindowStepTest, InTheBackgroundAStepOnlyHandlesEvents) {
+    step(1);
+    push(SDL_APP_WILLENTERBACKGROUND);
+    step(1);  // the frame whose events stop the animation is still drawn
+    const float stopped = moverX();
+    const unsigned long frames = engine::Director::instance().getFrameCount();
+    step(kSteps);
+    EXPECT_EQ(engine::Director::instance().getFrameCount(), frames);
+    EXPECT_EQ(moverX(), stopped);
+    push(SDL_APP_DIDENTERFOREGROUND);
+    step(2);
+    EXPECT_GT(moverX(), stopped);
+}
+
+TEST_F(WindowStepTest, AQuitRequestEndsTheSteps) {
+    step(1);
+    engine::WindowRunner::requestQuit();
+    EXPECT_FALSE(runner_->stepFrame());
+}
+
+}  // namespace
