@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "QuadTiling.h"
+#include "UprightCopy.h"
 
 namespace engine {
 
@@ -60,7 +61,10 @@ bool allVerticesOpaque(const std::vector<SDL_Vertex>& vertices) {
 
 }  // namespace
 
-SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlGraphicsDevice::~SdlGraphicsDevice() {
     for (const Slot& slot : textures_) {
@@ -207,8 +211,39 @@ void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<
     const QuadTarget target{frame, slot ? slot->size : Size{}};
     vertices_.clear();
     for (std::size_t quad = 0; quad < command.quadCount; ++quad) {
-        appendQuadTiles(&vertices[command.firstVertex + quad * 4], target, vertices_);
+        const Vertex* corners = &vertices[command.firstVertex + quad * 4];
+        UprightCopy copy;
+        if (software_ && slot && asUprightCopy(corners, slot->size, frame.height, copy) &&
+            copiesWithoutScratch(copy, frame)) {
+            drawTiles(slot);
+            drawCopy(*slot, copy);
+        } else {
+            appendQuadTiles(corners, target, vertices_);
+        }
     }
+    drawTiles(slot);
+}
+
+// SDL scales a copy that hangs over the frame's edge through a scratch surface made for
+// the occasion; such quads go to the triangle filler instead.
+bool SdlGraphicsDevice::copiesWithoutScratch(const UprightCopy& copy, Size frame) {
+    const SDL_Rect& d = copy.destination;
+    return copy.unscaled() || (d.x >= 0 && d.y >= 0 && float(d.x + d.w) <= frame.width && float(d.y + d.h) <= frame.height);
+}
+
+void SdlGraphicsDevice::drawCopy(const Slot& slot, const UprightCopy& copy) {
+    const bool plain = slot.opaque && copy.colour.a == 255;
+    SDL_SetTextureBlendMode(slot.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(slot.texture, copy.colour.r, copy.colour.g, copy.colour.b);
+    SDL_SetTextureAlphaMod(slot.texture, copy.colour.a);
+    SDL_RenderCopy(renderer_, slot.texture, &copy.source, &copy.destination);
+    // The triangle filler takes its colour from the vertices alone.
+    SDL_SetTextureColorMod(slot.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(slot.texture, 255);
+}
+
+// Draws and empties the tiles gathered so far.
+void SdlGraphicsDevice::drawTiles(const Slot* slot) {
     const std::size_t quads = vertices_.size() / 4;
     if (quads == 0) {
         return;
@@ -221,6 +256,7 @@ void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<
     }
     SDL_RenderGeometry(renderer_, slot ? slot->texture : nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        quadIndices_.data(), static_cast<int>(quads * kIndicesPerQuad));
+    vertices_.clear();
 }
 
 void SdlGraphicsDevice::setClipRect(bool enabled, Rect windowPixels) {

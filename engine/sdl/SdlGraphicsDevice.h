@@ -8,6 +8,7 @@
 #include "Math.h"
 #include "PicturePrefetch.h"
 #include "Renderer.h"
+#include "UprightCopy.h"
 
 namespace engine {
 
@@ -48,8 +49,12 @@ private:
     Size outputSize() const;
     void ensureQuadIndices(std::size_t quadCount);
     void drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size frame);
+    static bool copiesWithoutScratch(const UprightCopy& copy, Size frame);
+    void drawCopy(const Slot& slot, const UprightCopy& copy);
+    void drawTiles(const Slot* slot);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's own pixel loops: upright pictures go as rectangle copies
     FontCache fonts_;
     PicturePrefetch prefetched_;
     std::vector<Slot> textures_;  // handle - 1 -> texture
