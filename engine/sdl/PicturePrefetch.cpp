@@ -18,12 +18,49 @@ unsigned workerCountFor(std::size_t jobs) {
     return static_cast<unsigned>(std::min<std::size_t>({jobs, cores, kMostWorkers}));
 }
 
+// The decoders give pictures in byte order R, G, B, A (ABGR8888 on a little-endian
+// machine); swapping red and blue in place turns them into ARGB8888 without a second copy.
+bool swapsInPlace(const SDL_Surface* surface, unsigned pixelFormat) {
+    return surface->format->format == SDL_PIXELFORMAT_ABGR8888 && pixelFormat == SDL_PIXELFORMAT_ARGB8888 &&
+           !SDL_MUSTLOCK(surface);
+}
+
+void swapRedAndBlue(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+        }
+    }
+}
+
 }  // namespace
+
+SDL_Surface* decodePicture(const std::string& fullPath, unsigned pixelFormat) {
+    SDL_Surface* decoded = IMG_Load(fullPath.c_str());
+    if (!decoded || pixelFormat == 0 || decoded->format->format == pixelFormat) {
+        return decoded;
+    }
+    if (swapsInPlace(decoded, pixelFormat)) {
+        // A fresh surface has never been blitted, so nothing has cached its old format.
+        if (SDL_PixelFormat* format = SDL_AllocFormat(pixelFormat)) {
+            swapRedAndBlue(decoded);
+            SDL_FreeFormat(decoded->format);
+            decoded->format = format;
+            return decoded;
+        }
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, pixelFormat, 0);
+    SDL_FreeSurface(decoded);
+    return converted;
+}
 
 PicturePrefetch::~PicturePrefetch() { finish(); }
 
-void PicturePrefetch::start(const std::vector<std::string>& fullPaths) {
+void PicturePrefetch::start(const std::vector<std::string>& fullPaths, unsigned pixelFormat) {
     finish();
+    pixelFormat_ = pixelFormat;
     for (const std::string& path : fullPaths) {
         jobs_.push_back({path});
     }
@@ -37,7 +74,7 @@ void PicturePrefetch::decodeJobs() {
     while (nextJob_ < jobs_.size()) {
         Job& job = jobs_[nextJob_++];
         lock.unlock();
-        SDL_Surface* surface = IMG_Load(job.path.c_str());
+        SDL_Surface* surface = decodePicture(job.path, pixelFormat_);
         lock.lock();
         job.surface = surface;
         job.decoded = true;

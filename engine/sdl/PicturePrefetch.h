@@ -9,8 +9,13 @@ struct SDL_Surface;
 
 namespace engine {
 
+// The picture file decoded, its pixels in `pixelFormat` (an SDL_PIXELFORMAT_* value; 0
+// keeps the decoder's own order). Null when the file cannot be decoded or converted.
+SDL_Surface* decodePicture(const std::string& fullPath, unsigned pixelFormat);
+
 // Picture files decoded into surfaces on a few worker threads, ahead of the main thread
-// asking for them one by one. The workers only decode; surfaces are handed over whole.
+// asking for them one by one. The workers decode, and put the pixels in the order the
+// drawing wants; surfaces are handed over whole.
 class PicturePrefetch {
 public:
     PicturePrefetch() = default;
@@ -18,8 +23,9 @@ public:
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
-    // Starts decoding, in the given order. What an earlier batch left untaken is dropped.
-    void start(const std::vector<std::string>& fullPaths);
+    // Starts decoding, in the given order, into `pixelFormat` as decodePicture() does.
+    // What an earlier batch left untaken is dropped.
+    void start(const std::vector<std::string>& fullPaths, unsigned pixelFormat);
     // The surface of a prefetched file, once decoded; the caller owns it. Null for a file
     // that was not prefetched, or could not be decoded (the caller's own try says why).
     SDL_Surface* take(const std::string& fullPath);
@@ -35,6 +41,7 @@ private:
 
     std::vector<Job> jobs_;
     std::size_t nextJob_ = 0;  // the next to decode, under mutex_
+    unsigned pixelFormat_ = 0;
     std::mutex mutex_;
     std::condition_variable decoded_;
     std::vector<std::thread> workers_;

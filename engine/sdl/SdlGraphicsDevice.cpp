@@ -42,7 +42,8 @@ bool isOpaque(SDL_Surface* surface) {
     if (surface->w * surface->h > kMaxScannedTexels) {
         return false;
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    const bool converts = surface->format->format != SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* argb = converts ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : surface;
     if (!argb) {
         return false;
     }
@@ -51,7 +52,9 @@ bool isOpaque(SDL_Surface* surface) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         opaque = std::all_of(row, row + argb->w, [](Uint32 pixel) { return (pixel >> 24) == 0xff; });
     }
-    SDL_FreeSurface(argb);
+    if (converts) {
+        SDL_FreeSurface(argb);
+    }
     return opaque;
 }
 
@@ -74,13 +77,19 @@ SdlGraphicsDevice::~SdlGraphicsDevice() {
     }
 }
 
-void SdlGraphicsDevice::prefetch(const std::vector<std::string>& fullPaths) { prefetched_.start(fullPaths); }
+void SdlGraphicsDevice::prefetch(const std::vector<std::string>& fullPaths) {
+    prefetched_.start(fullPaths, pictureFormat());
+}
+
+// SDL's software blitters blend pictures fastest when they share the frame's pixel order
+// (any other order takes a per-channel path); accelerated renderers take what comes.
+unsigned SdlGraphicsDevice::pictureFormat() const { return software_ ? SDL_PIXELFORMAT_ARGB8888 : 0; }
 
 unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width, int& height,
                                         std::string& error) {
     SDL_Surface* surface = prefetched_.take(fullPath);
     if (!surface) {
-        surface = IMG_Load(fullPath.c_str());
+        surface = decodePicture(fullPath, pictureFormat());
     }
     if (!surface) {
         error = IMG_GetError();

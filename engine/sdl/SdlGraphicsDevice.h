@@ -40,6 +40,7 @@ public:
 
 private:
     unsigned adoptSurface(SDL_Surface* surface, std::string& error);
+    unsigned pictureFormat() const;
     struct Slot {
         SDL_Texture* texture = nullptr;  // null marks a free slot
         Size size;
