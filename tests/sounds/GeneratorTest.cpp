@@ -7,14 +7,18 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 namespace {
 
 class GeneratorTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The process id keeps runs from other checkouts on the same machine out of our folder.
         root = std::filesystem::temp_directory_path() /
-               ("sketch-sounds-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("sketch-sounds-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
     }

@@ -1,5 +1,6 @@
 #include "Music.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,88 +10,252 @@ using namespace synth;
 
 namespace {
 
-struct Species {
-    float pan;          // -1 left .. 1 right
-    float gain;
-    float callInterval; // mean seconds between calls
-    float intervalJitter;
-    int notesMin;
-    int notesMax;
-    float noteLength;
-    float noteGap;
-    float startHz; // each note glides from startHz to endHz
-    float endHz;
-    float stepRatio; // every other note is this much higher or lower
-    float vibratoHz;
-    float vibratoDepthHz;
-};
+using Notes = std::vector<BirdNote>;
 
-// Sparrow chirps, a warbler's trill, a tit's two-note call, a dove's coo and a finch's
-// rising twitter: different pitches, rhythms and places in the park.
-constexpr Species kSpecies[] = {
-    {-0.6f, 0.8f, 3.6f, 1.5f, 3, 5, 0.06f, 0.05f, 6200.0f, 3800.0f, 1.0f, 0.0f, 0.0f},
-    {0.5f, 0.55f, 8.5f, 3.0f, 1, 1, 0.9f, 0.0f, 4200.0f, 4600.0f, 1.0f, 28.0f, 700.0f},
-    {0.2f, 0.65f, 6.5f, 2.0f, 4, 6, 0.12f, 0.08f, 5200.0f, 5000.0f, 0.75f, 0.0f, 0.0f},
-    {-0.25f, 0.6f, 12.0f, 3.0f, 3, 3, 0.35f, 0.15f, 560.0f, 480.0f, 1.0f, 6.0f, 15.0f},
-    {0.75f, 0.5f, 5.0f, 2.0f, 6, 10, 0.035f, 0.03f, 3000.0f, 5500.0f, 1.1f, 0.0f, 0.0f},
-};
-
-constexpr float kSecondHarmonic = 0.15f;
-
-struct Placement {
-    std::size_t start;
-    float left;
-    float right;
-};
-
-// Writes with wrap-around, so the loop's end and start share the calls that cross it.
-void addWrapped(Channels& out, const Placement& at, std::size_t offset, float sample)
+// A whole number from `low` to `high`, both included.
+int countBetween(Noise& noise, int low, int high)
 {
-    const std::size_t index = (at.start + offset) % out[0].size();
-    out[0][index] += at.left * sample;
-    out[1][index] += at.right * sample;
+    return low + static_cast<int>(noise.uniform(0.0f, static_cast<float>(high - low) + 0.99f));
 }
 
-void addNote(Channels& out, const Species& species, const Placement& at, float pitchRatio)
+struct NoteShape {
+    float length;
+    float fromHz;
+    float toHz;
+    float gap; // quiet before the next note
+};
+
+// Appends `count` notes one after another from `at`, the i-th shaped by `shape(i)`, and
+// returns where the next note may start.
+template <typename Shape>
+float addRun(Notes& notes, float at, int count, Shape shape)
+{
+    for (int i = 0; i < count; ++i) {
+        const NoteShape note = shape(i);
+        notes.push_back({at, note.length, note.fromHz, note.toHz});
+        at += note.length + note.gap;
+    }
+    return at;
+}
+
+// A house sparrow's string of harsh falling chirps.
+Notes sparrowChirps(Noise& noise)
+{
+    Notes notes;
+    const float base = noise.uniform(3800.0f, 4800.0f);
+    addRun(notes, 0.0f, countBetween(noise, 2, 6), [&](int) {
+        return NoteShape{noise.uniform(0.05f, 0.09f), base * noise.uniform(1.05f, 1.25f),
+                         base * noise.uniform(0.7f, 0.85f), noise.uniform(0.06f, 0.14f)};
+    });
+    return notes;
+}
+
+// A great tit's "tea-cher, tea-cher": a high and a lower note, over and over.
+Notes titTeacher(Noise& noise)
+{
+    Notes notes;
+    const float high = noise.uniform(5200.0f, 6400.0f);
+    const float low = high * noise.uniform(0.7f, 0.8f);
+    addRun(notes, 0.0f, 2 * countBetween(noise, 2, 5), [&](int i) {
+        const float hz = (i % 2 ? low : high) * noise.uniform(0.98f, 1.02f);
+        return NoteShape{noise.uniform(0.08f, 0.1f), hz, 0.97f * hz, i % 2 ? noise.uniform(0.07f, 0.1f) : 0.03f};
+    });
+    return notes;
+}
+
+// A blackbird's fluted, wandering melody with a high twitter at its end.
+Notes blackbirdSong(Noise& noise)
+{
+    Notes notes;
+    float pitch = noise.uniform(1500.0f, 2400.0f);
+    const float at = addRun(notes, 0.0f, countBetween(noise, 4, 8), [&](int) {
+        const NoteShape note{noise.uniform(0.1f, 0.28f), pitch, pitch * noise.uniform(0.85f, 1.2f),
+                             noise.uniform(0.03f, 0.08f)};
+        pitch = std::clamp(note.toHz * noise.uniform(0.85f, 1.25f), 1300.0f, 3200.0f);
+        return note;
+    });
+    addRun(notes, at, countBetween(noise, 2, 4), [&](int) {
+        const float hz = noise.uniform(5000.0f, 7000.0f);
+        return NoteShape{0.03f, hz, 0.9f * hz, 0.02f};
+    });
+    return notes;
+}
+
+// A chaffinch's trill that runs down and speeds up, ending in a flourish.
+Notes chaffinchTrill(Noise& noise)
+{
+    Notes notes;
+    float hz = noise.uniform(6000.0f, 6600.0f);
+    float length = 0.07f;
+    float gap = 0.03f;
+    const float at = addRun(notes, 0.0f, countBetween(noise, 7, 12), [&](int) {
+        const NoteShape note{length, hz, 0.94f * hz, gap};
+        hz *= noise.uniform(0.94f, 0.98f);
+        length *= 0.93f;
+        gap *= 0.9f;
+        return note;
+    });
+    const float flourish = noise.uniform(3300.0f, 3800.0f);
+    addRun(notes, at, 2, [&](int i) {
+        return i == 0 ? NoteShape{noise.uniform(0.2f, 0.3f), flourish, flourish * noise.uniform(1.35f, 1.6f), 0.02f}
+                      : NoteShape{0.08f, noise.uniform(4800.0f, 5400.0f), noise.uniform(2800.0f, 3300.0f), 0.0f};
+    });
+    return notes;
+}
+
+// A wood pigeon's soft "coo-COO-coo", the second coo long.
+Notes pigeonCoos(Noise& noise)
+{
+    Notes notes;
+    const float base = noise.uniform(470.0f, 560.0f);
+    addRun(notes, 0.0f, countBetween(noise, 3, 5), [&](int i) {
+        const float length = (i % 3 == 1) ? noise.uniform(0.45f, 0.6f) : noise.uniform(0.25f, 0.35f);
+        const float hz = base * noise.uniform(0.96f, 1.06f);
+        return NoteShape{length, hz, 0.92f * hz, noise.uniform(0.12f, 0.2f)};
+    });
+    return notes;
+}
+
+// A robin's thin, quick warble jumping between high notes.
+Notes robinWarble(Noise& noise)
+{
+    Notes notes;
+    addRun(notes, 0.0f, countBetween(noise, 8, 14), [&](int) {
+        const float hz = noise.uniform(3200.0f, 7800.0f);
+        return NoteShape{noise.uniform(0.03f, 0.14f), hz, hz * noise.uniform(0.8f, 1.25f), noise.uniform(0.015f, 0.06f)};
+    });
+    return notes;
+}
+
+// A wren's loud rattling trills, two or three in a row at different pitches.
+Notes wrenRattle(Noise& noise)
+{
+    Notes notes;
+    float at = 0.0f;
+    for (int section = countBetween(noise, 2, 3); section > 0; --section) {
+        const float hz = noise.uniform(4800.0f, 8000.0f);
+        at = addRun(notes, at, countBetween(noise, 8, 16), [hz](int) { return NoteShape{0.022f, hz, 0.9f * hz, 0.014f}; });
+        at += 0.04f;
+    }
+    return notes;
+}
+
+// A crow far off: a few hoarse caws.
+Notes crowCaws(Noise& noise)
+{
+    Notes notes;
+    addRun(notes, 0.0f, countBetween(noise, 2, 4), [&](int) {
+        const float hz = noise.uniform(700.0f, 950.0f);
+        return NoteShape{noise.uniform(0.25f, 0.38f), hz, 0.85f * hz, noise.uniform(0.2f, 0.35f)};
+    });
+    return notes;
+}
+
+// How a species sounds besides its notes.
+struct Voice {
+    float overtone;  // share of the second harmonic
+    float third;     // share of the third
+    float hoarse;    // how much the tone is roughened by noise
+    float vibratoHz; // warble of the pitch
+    float vibratoShare;
+};
+
+struct Species {
+    Notes (*phrase)(Noise&);
+    Voice voice;
+    float gain;
+    float interval; // mean seconds of quiet between two phrases
+    float nearest;  // range of distances of its birds
+    float farthest;
+};
+
+constexpr Species kSpecies[] = {
+    {sparrowChirps, {0.35f, 0.15f, 0.25f, 0.0f, 0.0f}, 0.7f, 3.0f, 1.0f, 2.5f},
+    {titTeacher, {0.1f, 0.0f, 0.0f, 0.0f, 0.0f}, 0.6f, 5.0f, 1.5f, 3.0f},
+    {blackbirdSong, {0.12f, 0.04f, 0.0f, 5.0f, 0.01f}, 0.75f, 4.5f, 1.2f, 3.5f},
+    {chaffinchTrill, {0.15f, 0.0f, 0.05f, 0.0f, 0.0f}, 0.6f, 6.5f, 2.0f, 4.0f},
+    {pigeonCoos, {0.2f, 0.05f, 0.0f, 4.0f, 0.01f}, 0.8f, 10.0f, 2.0f, 4.0f},
+    {robinWarble, {0.08f, 0.0f, 0.0f, 30.0f, 0.02f}, 0.5f, 6.0f, 1.0f, 3.0f},
+    {wrenRattle, {0.2f, 0.05f, 0.1f, 0.0f, 0.0f}, 0.6f, 8.0f, 1.5f, 3.5f},
+    {crowCaws, {0.7f, 0.5f, 0.6f, 0.0f, 0.0f}, 0.9f, 13.0f, 4.0f, 7.0f},
+};
+
+float phraseLength(const Notes& notes)
+{
+    return notes.empty() ? 0.0f : notes.back().start + notes.back().length;
+}
+
+// The note's tone, its attack and release a little sharper than a plain hump.
+void renderNote(Samples& out, const BirdNote& note, const Voice& voice, Noise& noise)
 {
     Oscillator tone;
-    Oscillator overtone;
+    Oscillator second;
+    Oscillator third;
     Oscillator vibrato;
-    const std::size_t length = sampleCount(species.noteLength);
-    for (std::size_t i = 0; i < length; ++i) {
-        const float u = timeOf(i) / species.noteLength;
-        const float hz = pitchRatio * lerp(species.startHz, species.endHz, u) +
-                         species.vibratoDepthHz * vibrato.next(species.vibratoHz);
-        const float sample = species.gain * hump(u) * (tone.next(hz) + kSecondHarmonic * overtone.next(2.0f * hz));
-        addWrapped(out, at, i, sample);
+    Biquad roughness;
+    roughness.setLowPass(600.0f, 0.7f);
+    const std::size_t begin = sampleCount(note.start);
+    const std::size_t length = sampleCount(note.length);
+    for (std::size_t i = 0; i < length && begin + i < out.size(); ++i) {
+        const float u = timeOf(i) / note.length;
+        const float hz = lerp(note.fromHz, note.toHz, u) * (1.0f + voice.vibratoShare * vibrato.next(voice.vibratoHz));
+        const float rough = 1.0f + voice.hoarse * 4.0f * roughness.process(noise.next());
+        const float level = std::sqrt(hump(u));
+        out[begin + i] += level * rough *
+                          (tone.next(hz) + voice.overtone * second.next(2.0f * hz) + voice.third * third.next(3.0f * hz));
     }
 }
 
-void addCall(Channels& out, const Species& species, Noise& noise, float start)
+// Far birds come through the leaves duller and with a late copy from the trees around.
+void placeInPark(Channels& out, const Samples& dry, const BirdPhrase& phrase, float gain)
 {
-    const float panAngle = 0.25f * std::numbers::pi_v<float> * (species.pan + 1.0f);
-    const int notes = species.notesMin +
-                      static_cast<int>(0.5f * (noise.next() + 1.0f) * (species.notesMax - species.notesMin + 1));
-    const float loudness = noise.uniform(0.6f, 1.0f);
-    float noteStart = start;
-    for (int note = 0; note < notes; ++note) {
-        const Placement at{sampleCount(noteStart), loudness * std::cos(panAngle), loudness * std::sin(panAngle)};
-        addNote(out, species, at, note % 2 ? species.stepRatio : 1.0f);
-        noteStart += species.noteLength + species.noteGap;
+    Biquad air;
+    air.setLowPass(16000.0f / std::sqrt(phrase.distance), 0.7f);
+    const float panAngle = 0.25f * std::numbers::pi_v<float> * (phrase.pan + 1.0f);
+    const float level = gain / phrase.distance;
+    const std::size_t echo = sampleCount(0.03f * phrase.distance);
+    const float echoGain = 0.08f * phrase.distance;
+    const std::size_t start = sampleCount(phrase.start);
+    const std::size_t loop = out[0].size();
+    for (std::size_t i = 0; i < dry.size() + echo; ++i) {
+        const float direct = i < dry.size() ? dry[i] : 0.0f;
+        const float late = i >= echo ? echoGain * dry[i - echo] : 0.0f;
+        const float sample = level * air.process(direct + late);
+        const std::size_t index = (start + i) % loop; // wraps, so the loop's ends share the phrase
+        out[0][index] += std::cos(panAngle) * sample;
+        out[1][index] += std::sin(panAngle) * sample;
     }
 }
 
 } // namespace
 
+std::vector<BirdPhrase> birdPhrases()
+{
+    std::vector<BirdPhrase> phrases;
+    Noise noise(0xB12D5u);
+    for (int species = 0; species < static_cast<int>(std::size(kSpecies)); ++species) {
+        const Species& kind = kSpecies[species];
+        for (float t = noise.uniform(0.0f, kind.interval); t < kLoopSeconds;) {
+            BirdPhrase phrase{species, t, noise.uniform(kind.nearest, kind.farthest), noise.uniform(-0.9f, 0.9f),
+                              kind.phrase(noise)};
+            t += phraseLength(phrase.notes) + kind.interval * noise.uniform(0.5f, 1.5f);
+            phrases.push_back(std::move(phrase));
+        }
+    }
+    return phrases;
+}
+
 Channels makeBirdSong()
 {
     Channels out(2, Samples(sampleCount(kLoopSeconds)));
-    Noise noise(0xB12D5u);
-    for (const Species& species : kSpecies) {
-        for (float t = noise.uniform(0.0f, species.callInterval); t < kLoopSeconds;
-             t += species.callInterval + noise.uniform(-species.intervalJitter, species.intervalJitter)) {
-            addCall(out, species, noise, t);
+    Noise roughness(0x40A25u);
+    for (const BirdPhrase& phrase : birdPhrases()) {
+        const Species& kind = kSpecies[phrase.species];
+        Samples dry(sampleCount(phraseLength(phrase.notes)));
+        for (const BirdNote& note : phrase.notes) {
+            renderNote(dry, note, kind.voice, roughness);
         }
+        placeInPark(out, dry, phrase, kind.gain);
     }
     return out;
 }

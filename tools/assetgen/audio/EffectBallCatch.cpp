@@ -4,30 +4,50 @@ namespace effects {
 
 using namespace synth;
 
-// Two palms close on leather: a broad crack of skin on skin and the ball's hollow body.
+namespace {
+
+// One palm meeting the leather: skin on pebbled leather cracks across a wide band; the
+// flesh of the hand behind it thuds around 1 kHz.
+void addPalm(Samples& out, Noise& noise, float start, float loudness)
+{
+    addNoiseBand(out, noise,
+                 {.start = start,
+                  .duration = 0.03f,
+                  .q = 0.6f,
+                  .centreHz = [](float) { return 2600.0f; },
+                  .envelope = [](float t) { return attackDecay(t, 0.0003f, 0.0035f); },
+                  .gain = 1.8f * loudness});
+    addNoiseBand(out, noise,
+                 {.start = start,
+                  .duration = 0.06f,
+                  .q = 1.1f,
+                  .centreHz = [](float) { return 1050.0f; },
+                  .envelope = [](float t) { return attackDecay(t, 0.0006f, 0.01f); },
+                  .gain = 1.1f * loudness});
+}
+
+} // namespace
+
+// Both palms close on the ball a few milliseconds apart, the ball's shell answers briefly,
+// and the fingers settle on it.
 Samples makeBallCatchSlap()
 {
     Samples out(sampleCount(0.3f));
     Noise noise(0xCA7C4u);
+    addPalm(out, noise, 0.0f, 1.0f);
+    addPalm(out, noise, 0.007f, 0.7f);
+    constexpr Partial kShell[] = {
+        {182.0f, 0.1f, 0.025f},
+        {396.0f, 0.06f, 0.018f},
+    };
+    addPartials(out, 0.0f, 0.002f, kShell);
     addNoiseBand(out, noise,
-                 {.start = 0.0f,
-                  .duration = 0.2f,
-                  .q = 0.8f,
-                  .centreHz = [](float) { return 1500.0f; },
-                  .envelope = [](float t) { return attackDecay(t, 0.0008f, 0.022f); },
-                  .gain = 1.6f});
-    addNoiseBand(out, noise,
-                 {.start = 0.0f,
+                 {.start = 0.03f,
                   .duration = 0.05f,
                   .q = 0.9f,
-                  .centreHz = [](float) { return 3800.0f; },
-                  .envelope = [](float t) { return attackDecay(t, 0.0005f, 0.006f); },
-                  .gain = 0.7f});
-    constexpr Partial kBallBody[] = {
-        {140.0f, 0.12f, 0.035f},
-        {262.0f, 0.07f, 0.03f},
-    };
-    addPartials(out, 0.0f, 0.002f, kBallBody);
+                  .centreHz = [](float) { return 3400.0f; },
+                  .envelope = [](float t) { return 0.12f * hump(t / 0.05f); },
+                  .gain = 1.0f});
     return out;
 }
 

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kDuration = 1.2f;
 constexpr float kBreathEnd = 1.15f;
+// The voice sets in after the first rush of air and gives out before the breath does.
+constexpr float kVoiceStart = 0.1f;
+constexpr float kVoiceEnd = 0.95f;
 
 // Swells quickly, then lets the air run out.
 float breath(float t)
@@ -19,6 +22,17 @@ float breath(float t)
         return u * u * (3.0f - 2.0f * u);
     }
     return t < kBreathEnd ? std::pow(1.0f - (t - 0.18f) / (kBreathEnd - 0.18f), 1.5f) : 0.0f;
+}
+
+float voiceLevel(float t)
+{
+    return hump((t - kVoiceStart) / (kVoiceEnd - kVoiceStart)) * breath(t);
+}
+
+// A tired man's voice sinks as the lungs empty and the vocal folds slacken.
+float voicePitch(float t)
+{
+    return 86.0f + 74.0f * std::exp(-3.0f * std::fmax(t - kVoiceStart, 0.0f));
 }
 
 struct Formant {
@@ -36,24 +50,46 @@ constexpr Formant kFormants[] = {
     {4200.0f, 4000.0f, 0.8f, 0.12f},
 };
 
-// A faint voiced murmur at a man's pitch, falling with the breath.
-void addMurmur(Samples& out)
+float formantHz(const Formant& formant, float t)
 {
-    constexpr int kHarmonics = 6;
+    return lerp(formant.fromHz, formant.toHz, std::fmin(t / kBreathEnd, 1.0f));
+}
+
+// How strongly the tract passes `hz` at time `t`: a resonance peak per formant over the
+// chest's low floor.
+float tractGain(float hz, float t)
+{
+    float gain = 0.12f;
+    for (const Formant& formant : kFormants) {
+        const float offset = (hz - formantHz(formant, t)) * 2.0f * formant.q / formantHz(formant, t);
+        gain += formant.gain / (1.0f + offset * offset);
+    }
+    return gain;
+}
+
+// The voiced part: the harmonics of the glottal buzz, shaped by the tract.
+void addVoice(Samples& out)
+{
+    constexpr int kHarmonics = 32;
     Oscillator harmonics[kHarmonics];
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    const std::size_t begin = sampleCount(kVoiceStart);
+    const std::size_t end = sampleCount(kVoiceEnd);
+    for (std::size_t i = begin; i < end; ++i) {
         const float t = timeOf(i);
-        const float pitch = lerp(112.0f, 84.0f, t / kDuration);
+        const float pitch = voicePitch(t);
         float voice = 0.0f;
         for (int k = 0; k < kHarmonics; ++k) {
-            voice += harmonics[k].next(pitch * (k + 1)) / (k + 1);
+            const float hz = pitch * static_cast<float>(k + 1);
+            voice += tractGain(hz, t) * harmonics[k].next(hz) / static_cast<float>(k + 1);
         }
-        out[i] += 0.05f * breath(t) * voice;
+        out[i] += 0.6f * voiceLevel(t) * voice;
     }
 }
 
 } // namespace
 
+// A sigh: a rush of breath through the open mouth, a low voice sinking inside it, and the
+// air running out after the voice has stopped.
 Samples makeMaleSigh()
 {
     Samples out(sampleCount(kDuration));
@@ -63,11 +99,11 @@ Samples makeMaleSigh()
                      {.start = 0.0f,
                       .duration = kDuration,
                       .q = formant.q,
-                      .centreHz = [formant](float t) { return lerp(formant.fromHz, formant.toHz, t / kBreathEnd); },
+                      .centreHz = [formant](float t) { return formantHz(formant, t); },
                       .envelope = breath,
                       .gain = formant.gain});
     }
-    addMurmur(out);
+    addVoice(out);
     return out;
 }
 

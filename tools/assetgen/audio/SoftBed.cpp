@@ -9,52 +9,91 @@ using namespace synth;
 
 namespace {
 
-// Cross-fade length of the wind where the loop closes.
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+// Cross-fade length of the noise layers where the loop closes.
 constexpr float kSeamSeconds = 4.0f;
 
-// Gusts with a period that divides the loop, so the gust pattern itself comes round again.
+// Gusts with periods that divide the loop, so the gust pattern itself comes round again.
 float gust(float t, float phase)
 {
-    const float turn = 2.0f * std::numbers::pi_v<float> * t / 15.0f + phase;
+    const float turn = kTwoPi * t / 15.0f + phase;
     return 0.6f + 0.4f * std::sin(turn) * std::sin(0.5f * turn + 1.0f);
 }
 
-Samples makeWind(std::uint32_t seed, float phase)
+// One layer of filtered noise, `kSeamSeconds` longer than the loop and folded into it.
+struct NoiseLayer {
+    std::uint32_t seed;
+    float centreHz;
+    float q;
+    bool lowPass;
+    float (*level)(float t, float phase);
+    float phase;
+};
+
+Samples makeLayer(const NoiseLayer& layer)
 {
     Samples longer(sampleCount(kLoopSeconds + kSeamSeconds));
-    Noise noise(seed);
-    Biquad airflow;
-    airflow.setLowPass(380.0f, 0.6f);
+    Noise noise(layer.seed);
+    Biquad filter;
+    if (layer.lowPass) {
+        filter.setLowPass(layer.centreHz, layer.q);
+    } else {
+        filter.setBandPass(layer.centreHz, layer.q);
+    }
     for (std::size_t i = 0; i < longer.size(); ++i) {
-        longer[i] = gust(timeOf(i), phase) * airflow.process(noise.next());
+        longer[i] = layer.level(timeOf(i), layer.phase) * filter.process(noise.next());
     }
     return foldIntoLoop(longer, sampleCount(kLoopSeconds));
 }
 
-// A faint A-major chord; every frequency completes whole cycles in the loop, and the slow
-// swell of each tone does too.
-struct PadTone {
-    float hz;
-    float swellSeconds;
-    float pan;
-};
-constexpr PadTone kPad[] = {
-    {220.0f, 20.0f, -0.3f},
-    {277.0f, 30.0f, 0.3f},
-    {330.0f, 15.0f, 0.0f},
+// The air moving between the trees.
+float windLevel(float t, float phase)
+{
+    return 0.25f * gust(t, phase);
+}
+
+// Leaves rustle only when a gust is strong enough to stir them.
+float leavesLevel(float t, float phase)
+{
+    const float stir = std::fmax(gust(t, phase) - 0.55f, 0.0f) / 0.45f;
+    return 0.07f * stir * stir * (0.8f + 0.2f * std::sin(kTwoPi * t / 2.0f + phase));
+}
+
+// The town beyond the park: a low, even murmur of traffic.
+float trafficLevel(float, float)
+{
+    return 0.12f;
+}
+
+constexpr NoiseLayer kLayers[] = {
+    {0x3141u, 380.0f, 0.6f, true, windLevel, 0.0f},
+    {0x2718u, 380.0f, 0.6f, true, windLevel, 1.3f},
+    {0x1618u, 2400.0f, 0.5f, false, leavesLevel, 0.4f},
+    {0x1414u, 2600.0f, 0.5f, false, leavesLevel, 2.1f},
+    {0x1732u, 140.0f, 0.7f, true, trafficLevel, 0.0f},
+    {0x2236u, 140.0f, 0.7f, true, trafficLevel, 0.0f},
 };
 
-void addPad(Channels& out)
+// A grasshopper in the grass: bursts of fast scraping pulses, every few seconds, written with
+// wrap-around so that the loop's end and start share a burst.
+void addGrasshopper(Channels& out, float pan, float startAt, std::uint32_t seed)
 {
-    for (const PadTone& tone : kPad) {
-        Oscillator oscillator;
-        const float panAngle = 0.25f * std::numbers::pi_v<float> * (tone.pan + 1.0f);
-        for (std::size_t i = 0; i < out[0].size(); ++i) {
+    Noise noise(seed);
+    Biquad wing;
+    wing.setBandPass(6800.0f, 3.0f);
+    const float panAngle = 0.25f * std::numbers::pi_v<float> * (pan + 1.0f);
+    const std::size_t loop = out[0].size();
+    for (float burst = startAt; burst < kLoopSeconds + startAt; burst += noise.uniform(4.0f, 9.0f)) {
+        const float length = noise.uniform(0.8f, 2.2f);
+        const float pulseHz = noise.uniform(14.0f, 22.0f);
+        const std::size_t begin = sampleCount(burst);
+        for (std::size_t i = 0; i < sampleCount(length); ++i) {
             const float t = timeOf(i);
-            const float swell = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * t / tone.swellSeconds);
-            const float sample = 0.02f * (0.4f + 0.6f * swell) * oscillator.next(tone.hz);
-            out[0][i] += std::cos(panAngle) * sample;
-            out[1][i] += std::sin(panAngle) * sample;
+            const float pulse = std::pow(std::fmax(std::sin(kTwoPi * pulseHz * t), 0.0f), 6.0f);
+            const float sample = 0.02f * hump(t / length) * pulse * wing.process(noise.next());
+            const std::size_t index = (begin + i) % loop;
+            out[0][index] += std::cos(panAngle) * sample;
+            out[1][index] += std::sin(panAngle) * sample;
         }
     }
 }
@@ -63,13 +102,16 @@ void addPad(Channels& out)
 
 Channels makeSoftBed()
 {
-    Channels out{makeWind(0x3141u, 0.0f), makeWind(0x2718u, 1.3f)};
-    for (Samples& channel : out) {
-        for (float& sample : channel) {
-            sample *= 0.25f;
+    Channels out(2, Samples(sampleCount(kLoopSeconds)));
+    for (std::size_t layer = 0; layer < std::size(kLayers); ++layer) {
+        const Samples sound = makeLayer(kLayers[layer]);
+        Samples& channel = out[layer % 2];
+        for (std::size_t i = 0; i < channel.size(); ++i) {
+            channel[i] += sound[i];
         }
     }
-    addPad(out);
+    addGrasshopper(out, -0.5f, 3.0f, 0x6A55u);
+    addGrasshopper(out, 0.6f, 7.5f, 0x6A56u);
     return out;
 }
 

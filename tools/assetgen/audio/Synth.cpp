@@ -112,14 +112,20 @@ std::size_t firstSample(float start)
 void addPartials(Samples& out, float start, float attack, std::span<const Partial> partials)
 {
     for (const Partial& partial : partials) {
-        Oscillator oscillator;
-        const std::size_t begin = firstSample(start);
-        const std::size_t end =
-            std::min(out.size(), begin + sampleCount(attack + kAudibleTimeConstants * partial.decay));
-        for (std::size_t i = begin; i < end; ++i) {
-            const float t = timeOf(i - begin);
-            out[i] += partial.gain * attackDecay(t, attack, partial.decay) * oscillator.next(partial.hz);
-        }
+        const float hz = partial.hz;
+        addGlidingPartial(out, start, attack, {[hz](float) { return hz; }, partial.gain, partial.decay});
+    }
+}
+
+void addGlidingPartial(Samples& out, float start, float attack, const GlidingPartial& partial)
+{
+    Oscillator oscillator;
+    const std::size_t begin = firstSample(start);
+    const std::size_t end =
+        std::min(out.size(), begin + sampleCount(attack + kAudibleTimeConstants * partial.decay));
+    for (std::size_t i = begin; i < end; ++i) {
+        const float t = timeOf(i - begin);
+        out[i] += partial.gain * attackDecay(t, attack, partial.decay) * oscillator.next(partial.hz(t));
     }
 }
 

@@ -67,6 +67,15 @@ struct Partial {
 };
 void addPartials(Samples& out, float start, float attack, std::span<const Partial> partials);
 
+// A damped sine whose frequency follows a function of the time since `start`: a shell that
+// settles after an impact, a voice that sinks.
+struct GlidingPartial {
+    std::function<float(float)> hz;
+    float gain;
+    float decay;
+};
+void addGlidingPartial(Samples& out, float start, float attack, const GlidingPartial& partial);
+
 // Band-passed noise whose centre and loudness follow functions of the time since `start`.
 struct NoiseBand {
     float start = 0.0f;
