@@ -6,10 +6,11 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "Director.h"
-#include "SdlGraphicsDevice.h"
-#include "SdlView.h"
-#include "View.h"
+#include "App/StartHook.h"
+#include "core/Director.h"
+#include "sdl/SdlGraphicsDevice.h"
+#include "sdl/SdlView.h"
+#include "core/View.h"
 
 namespace bench {
 
@@ -35,6 +36,7 @@ std::filesystem::path freshDataFolder(const std::string& storeEntries) {
 
 BenchGame::BenchGame(const GameSetup& setup) : setup_(setup), dataDir_(freshDataFolder(setup.storeEntries)) {
     engine::RunOptions options;
+    options.createApplication = createApplication;
     options.windowSize = setup.windowSize;
     options.dataDir = dataDir_.string();
     options.mute = true;

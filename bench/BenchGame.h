@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DrawTarget.h"
-#include "HeadlessRunner.h"
+#include "headless/HeadlessRunner.h"
 #include "RecordingDevice.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "SoftwareTarget.h"
+#include "sdl/SoftwareTarget.h"
 
 namespace bench {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "Math.h"
+#include "core/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Window;

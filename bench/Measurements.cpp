@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "Director.h"
+#include "core/Director.h"
 #include "RawQuadLoop.h"
-#include "SdlGraphicsDevice.h"
+#include "sdl/SdlGraphicsDevice.h"
 #include "Stats.h"
 #include "SteadyAllocations.h"
 #include "SteadyPlay.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "QuadTiling.h"
-#include "SdlGraphicsDevice.h"
+#include "sdl/QuadTiling.h"
+#include "sdl/SdlGraphicsDevice.h"
 
 namespace bench {
 

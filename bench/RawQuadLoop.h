@@ -3,7 +3,7 @@
 
 #include <SDL_render.h>
 
-#include "Renderer.h"
+#include "core/Renderer.h"
 
 namespace engine {
 class SdlGraphicsDevice;

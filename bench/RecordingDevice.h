@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Renderer.h"
+#include "core/Renderer.h"
 
 namespace bench {
 

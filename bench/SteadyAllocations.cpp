@@ -1,7 +1,7 @@
 #include "SteadyAllocations.h"
 
 #include "CountingAllocator.h"
-#include "HeadlessRunner.h"
+#include "headless/HeadlessRunner.h"
 
 namespace bench {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // The game's application object: the engine hands control to the game through it.
 class GameApplication : public engine::Application {

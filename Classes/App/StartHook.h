@@ -1,6 +1,10 @@
 #pragma once
-#include "Engine.h"
+#include <memory>
 
-// The start hook creates the one GameApplication. On the desktop and headless builds the
-// platform reaches it through engine::createApplication() (declared by the engine); the
-// Android host's native initialisation calls the same function.
+#include "core/Engine.h"
+
+// The game's start hook on the desktop and in the tests: their entry points hand it to the
+// engine as the application factory. It writes one "main" line naming itself and creates
+// the one GameApplication. The Android start hook writes its own line and creates the
+// application itself.
+std::unique_ptr<engine::Application> createApplication();

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // The frames of one actor animation, holding a reference on each while the animation is
 // the actor's current one.

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Managers/ResolutionMgr.h"
 
 // A point of the 1920-wide design screen, in window pixels: x and y are scaled alike.

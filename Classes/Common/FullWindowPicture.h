@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // Full-window backgrounds are 200 x 200 pictures; this anchors one at the lower left
 // corner and stretches it over the whole window, whatever its aspect ratio.

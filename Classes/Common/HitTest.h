@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // Touch tests of the buttons. All bounds are inclusive; a NaN anywhere gives false.
 

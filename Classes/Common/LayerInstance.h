@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // The play layers hand out a bare stand-in from getInstance() until the real layer exists.
 // The stand-in is in no scene and held by nobody else, so the real layer lets it go when it

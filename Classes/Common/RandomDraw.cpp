@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "Engine.h"
+#include "core/Engine.h"
 
 int gl_drawUniformInt(int lowest, int highest) {
     std::mt19937 generator(engine::randomDeviceValue());

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // Removes a node the caller made (with clean-up of its actions and scheduled work) and
 // forgets it; does nothing when there is none.

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Singleton/Singleton.h"
 
 // The white ground over the whole window and the goal at the left; both sprites are

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Layers/OverlayButton.h"
 
 // The overlay after the last life is lost: the retry button flies up and a press on it

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // The lives of the game in progress. The count is settled when a throw is released; the
 // icons (the spare lives besides the ball in play) and the end of the game follow when

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Layers/OverlayButton.h"
 
 // The confirmation asked over the pause menu before all progress is reset.

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Singleton/Singleton.h"
 
 // The score board in the upper left corner: a board picture and one text line with the

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Layers/OverlayButton.h"
 
 // The title screen: the title drops in and bobs, the start button flies up, and one tap

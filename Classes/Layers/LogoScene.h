@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // The maker's logo, shown for 4 s at launch. While it builds itself it starts the data,
 // resolution and audio managers; then it replaces itself by the game scene.

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // The layer that holds the whole play field. It drives the per-frame work of the
 // interface layers and the moving actors, clips its drawing to the window, turns the back

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "Engine.h"
+#include "core/Engine.h"
 
 // The picture-button protocol shared by the start, game-over, pause-button and menu
 // overlays. A button is pressed by a touch that begins on it, is drawn enlarged while the

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // The ball button and its power gauge. A press fills the gauge after a short wait and lets
 // it fall back; the level at the release decides the shooting case. A short press is a

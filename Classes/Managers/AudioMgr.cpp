@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Managers/DataMgr.h"
 
 namespace {

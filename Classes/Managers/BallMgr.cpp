@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Layers/LayerLife.h"
 #include "Layers/LayerScore.h"
 #include "Layers/MainGameScene.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <list>
 
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Singleton/Singleton.h"
 
 class CBird;

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Singleton/Singleton.h"
 
 // Sprite sheets and stored progress. The progress (best score, one achievement flag per

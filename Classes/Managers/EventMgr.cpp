@@ -1,7 +1,7 @@
 #include "Managers/EventMgr.h"
 
 #include "Common/Achievements.h"
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Managers/DataMgr.h"
 #include "Objects/EventObject/EventObject.h"
 #include "PlatformServices/GooglePlayServiceHelper.h"

@@ -1,6 +1,6 @@
 #include "Managers/ResolutionMgr.h"
 
-#include "Engine.h"
+#include "core/Engine.h"
 
 namespace {
 constexpr float kDesignWidth = 1920.0f;

@@ -1,6 +1,6 @@
 #include "PlatformServices/GooglePlayServiceHelper.h"
 
-#include "Engine.h"
+#include "core/Engine.h"
 
 void GooglePlayServiceHelper::reportLeaderboardRank() { engine::Host::get().reportLeaderboardRank(); }
 

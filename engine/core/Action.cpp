@@ -1,8 +1,8 @@
-#include "Action.h"
+#include "core/Action.h"
 
 #include <algorithm>
 
-#include "TimeTolerance.h"
+#include "core/TimeTolerance.h"
 
 namespace engine {
 

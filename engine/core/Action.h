@@ -1,5 +1,5 @@
 #pragma once
-#include "Ref.h"
+#include "core/Ref.h"
 
 namespace engine {
 

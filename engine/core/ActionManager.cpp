@@ -1,10 +1,10 @@
-#include "ActionManager.h"
+#include "core/ActionManager.h"
 
 #include <algorithm>
 
-#include "Action.h"
-#include "CallbackScope.h"
-#include "Node.h"
+#include "core/Action.h"
+#include "core/CallbackScope.h"
+#include "core/Node.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "Actions.h"
+#include "core/Actions.h"
 
-#include "Node.h"
+#include "core/Node.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <span>
 
-#include "Action.h"
-#include "Math.h"
-#include "SmallObjectPool.h"
+#include "core/Action.h"
+#include "core/Math.h"
+#include "core/SmallObjectPool.h"
 
 namespace engine {
 

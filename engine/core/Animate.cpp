@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "Actions.h"
-#include "Sprite.h"
-#include "TimeTolerance.h"
+#include "core/Actions.h"
+#include "core/Sprite.h"
+#include "core/TimeTolerance.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@ namespace engine {
 enum class LanguageType { English, Korean, Japanese, Chinese, French, German, Spanish, Other };
 
 // The game's application object. The platform creates exactly one (through the game's
-// start hook) and calls its handlers: launch once, then background/foreground in pairs.
+// start hook, handed to the engine by the entry point) and calls its handlers: launch once, then background/foreground in pairs.
 class Application {
 public:
     Application();
@@ -26,8 +26,5 @@ public:
 private:
     std::string languageCode_ = "en";
 };
-
-// Provided by the game: creates the application object (the native start hook's role).
-Application* createApplication();
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "AudioEngine.h"
+#include "core/AudioEngine.h"
 
 namespace engine {
 

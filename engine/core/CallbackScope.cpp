@@ -1,8 +1,8 @@
-#include "CallbackScope.h"
+#include "core/CallbackScope.h"
 
 #include <vector>
 
-#include "Ref.h"
+#include "core/Ref.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "Actions.h"
-#include "Log.h"
-#include "TimeTolerance.h"
+#include "core/Actions.h"
+#include "core/Log.h"
+#include "core/TimeTolerance.h"
 
 namespace engine {
 

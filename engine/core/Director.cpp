@@ -1,9 +1,9 @@
-#include "Director.h"
+#include "core/Director.h"
 
-#include "Log.h"
-#include "Scene.h"
-#include "SpriteFrameCache.h"
-#include "Texture.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+#include "core/SpriteFrameCache.h"
+#include "core/Texture.h"
 
 namespace engine {
 

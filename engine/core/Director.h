@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
 
-#include "ActionManager.h"
-#include "EventDispatcher.h"
-#include "Math.h"
-#include "Renderer.h"
-#include "Scheduler.h"
+#include "core/ActionManager.h"
+#include "core/EventDispatcher.h"
+#include "core/Math.h"
+#include "core/Renderer.h"
+#include "core/Scheduler.h"
 
 namespace engine {
 

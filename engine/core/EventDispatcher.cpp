@@ -1,8 +1,8 @@
-#include "EventDispatcher.h"
+#include "core/EventDispatcher.h"
 
 #include <algorithm>
 
-#include "CallbackScope.h"
+#include "core/CallbackScope.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "FileUtils.h"
+#include "core/FileUtils.h"
 
 #include <cerrno>
 #include <cstring>

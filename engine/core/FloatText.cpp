@@ -1,4 +1,4 @@
-#include "FloatText.h"
+#include "core/FloatText.h"
 
 #include <cerrno>
 #include <cmath>

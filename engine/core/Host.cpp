@@ -1,4 +1,4 @@
-#include "Host.h"
+#include "core/Host.h"
 
 namespace engine {
 

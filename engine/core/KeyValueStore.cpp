@@ -1,4 +1,4 @@
-#include "KeyValueStore.h"
+#include "core/KeyValueStore.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,8 +12,8 @@
 #include <iterator>
 #include <pugixml.hpp>
 
-#include "DurableFile.h"
-#include "Log.h"
+#include "core/DurableFile.h"
+#include "core/Log.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "Label.h"
+#include "core/Label.h"
 
 #include <set>
 
-#include "Director.h"
-#include "FileUtils.h"
-#include "Log.h"
-#include "Renderer.h"
+#include "core/Director.h"
+#include "core/FileUtils.h"
+#include "core/Log.h"
+#include "core/Renderer.h"
 
 namespace engine {
 

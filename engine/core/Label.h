@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Sprite.h"
+#include "core/Sprite.h"
 
 namespace engine {
 

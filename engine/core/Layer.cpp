@@ -1,7 +1,7 @@
-#include "Layer.h"
+#include "core/Layer.h"
 
-#include "Director.h"
-#include "EventDispatcher.h"
+#include "core/Director.h"
+#include "core/EventDispatcher.h"
 
 namespace engine {
 

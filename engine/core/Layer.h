@@ -1,5 +1,5 @@
 #pragma once
-#include "Node.h"
+#include "core/Node.h"
 
 namespace engine {
 

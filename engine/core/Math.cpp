@@ -1,4 +1,4 @@
-#include "Math.h"
+#include "core/Math.h"
 
 namespace engine {
 

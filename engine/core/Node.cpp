@@ -1,12 +1,12 @@
-#include "Node.h"
+#include "core/Node.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "CallbackScope.h"
-#include "Director.h"
-#include "Log.h"
+#include "core/CallbackScope.h"
+#include "core/Director.h"
+#include "core/Log.h"
 
 namespace engine {
 

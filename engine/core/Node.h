@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Math.h"
-#include "Ref.h"
+#include "core/Math.h"
+#include "core/Ref.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "Math.h"
+#include "core/Math.h"
 
 namespace engine::plist {
 

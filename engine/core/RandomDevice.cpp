@@ -1,4 +1,4 @@
-#include "RandomDevice.h"
+#include "core/RandomDevice.h"
 
 #include <random>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "SmallObjectPool.h"
+#include "core/SmallObjectPool.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "Renderer.h"
+#include "core/Renderer.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Math.h"
+#include "core/Math.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "Scheduler.h"
+#include "core/Scheduler.h"
 
 #include <algorithm>
 
-#include "CallbackScope.h"
-#include "Ref.h"
-#include "TimeTolerance.h"
+#include "core/CallbackScope.h"
+#include "core/Ref.h"
+#include "core/TimeTolerance.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "SmallObjectPool.h"
+#include "core/SmallObjectPool.h"
 
 #include <new>
 

@@ -1,10 +1,10 @@
-#include "Sprite.h"
+#include "core/Sprite.h"
 
 #include <unordered_set>
 
-#include "Log.h"
-#include "Renderer.h"
-#include "SpriteFrameCache.h"
+#include "core/Log.h"
+#include "core/Renderer.h"
+#include "core/SpriteFrameCache.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "Node.h"
-#include "SpriteFrame.h"
+#include "core/Node.h"
+#include "core/SpriteFrame.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "SpriteFrame.h"
+#include "core/SpriteFrame.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "Math.h"
-#include "Ref.h"
-#include "Texture.h"
+#include "core/Math.h"
+#include "core/Ref.h"
+#include "core/Texture.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "SpriteFrameCache.h"
+#include "core/SpriteFrameCache.h"
 
 #include <algorithm>
 
-#include "FileUtils.h"
-#include "Log.h"
-#include "PropertyList.h"
+#include "core/FileUtils.h"
+#include "core/Log.h"
+#include "core/PropertyList.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "SpriteFrame.h"
+#include "core/SpriteFrame.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "Texture.h"
+#include "core/Texture.h"
 
 #include <algorithm>
 
-#include "Director.h"
-#include "FileUtils.h"
-#include "Log.h"
+#include "core/Director.h"
+#include "core/FileUtils.h"
+#include "core/Log.h"
 
 namespace engine {
 

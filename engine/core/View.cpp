@@ -1,4 +1,4 @@
-#include "View.h"
+#include "core/View.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "Math.h"
+#include "core/Math.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "HeadlessRunner.h"
+#include "headless/HeadlessRunner.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,22 +6,22 @@
 #include <optional>
 #include <stdexcept>
 
-#include "Application.h"
-#include "AudioEngine.h"
-#include "Director.h"
-#include "GameSession.h"
-#include "KeyValueStore.h"
-#include "Log.h"
-#include "Scene.h"
-#include "SceneDump.h"
-#include "SdlGraphicsDevice.h"
-#include "SdlLibraries.h"
-#include "SdlView.h"
-#include "SilentAudio.h"
-#include "SoftwareTarget.h"
-#include "Trace.h"
-#include "TracingAudio.h"
-#include "TracingHost.h"
+#include "core/Application.h"
+#include "core/AudioEngine.h"
+#include "core/Director.h"
+#include "runtime/GameSession.h"
+#include "core/KeyValueStore.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+#include "headless/SceneDump.h"
+#include "sdl/SdlGraphicsDevice.h"
+#include "sdl/SdlLibraries.h"
+#include "sdl/SdlView.h"
+#include "runtime/SilentAudio.h"
+#include "sdl/SoftwareTarget.h"
+#include "headless/Trace.h"
+#include "headless/TracingAudio.h"
+#include "headless/TracingHost.h"
 
 namespace engine {
 
@@ -88,7 +88,7 @@ HeadlessRunner::HeadlessRunner(RunOptions options) : state_(std::make_unique<Sta
     AudioEngine::set(&s.tracingAudio);
     Host::set(&s.tracingHost);
 
-    s.session.emplace(SessionSettings{s.options.assetRoot, s.options.dataDir, s.options.language, s.options.seed});
+    s.session.emplace(s.options);
 
     director.setWinSize(s.options.windowSize);
     director.setGraphicsDevice(&s.device);

@@ -1,24 +1,18 @@
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "Host.h"
-#include "Math.h"
+#include "core/Host.h"
+#include "core/Math.h"
+#include "runtime/GameSession.h"
 
 namespace engine {
 
-struct RunOptions {
-    Size windowSize{1920, 1080};
-    std::string assetRoot;        // default: the build's asset folder (compile definition SKETCH_ASSETS_DIR)
-    std::string dataDir;          // store folder; tests pass a fresh temporary folder
-    std::string language = "en";
-    bool mute = false;
-    std::optional<std::uint32_t> seed;
+// Without a data folder the run keeps its store in a fresh temporary folder.
+struct RunOptions : SessionSettings {
     std::string tracePath;        // "" = no trace file (the in-memory trace is always kept)
     bool skipDrawing = false;
 };
@@ -34,7 +28,7 @@ public:
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
-    void launch();                        // engine::createApplication(), its launch handler
+    void launch();                        // the options' application factory, its launch handler
     void step(int frames = 1);            // main-loop iterations with the fixed dt
     void runSeconds(float seconds);       // ceil(seconds / dt) frames
 

@@ -1,6 +1,6 @@
-#include "JsonWriter.h"
+#include "headless/JsonWriter.h"
 
-#include "FloatText.h"
+#include "core/FloatText.h"
 
 #include <charconv>
 #include <cmath>

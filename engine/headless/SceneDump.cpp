@@ -1,9 +1,9 @@
-#include "SceneDump.h"
+#include "headless/SceneDump.h"
 
-#include "JsonWriter.h"
-#include "Label.h"
-#include "Node.h"
-#include "Sprite.h"
+#include "headless/JsonWriter.h"
+#include "core/Label.h"
+#include "core/Node.h"
+#include "core/Sprite.h"
 
 namespace engine {
 

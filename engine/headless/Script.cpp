@@ -1,6 +1,6 @@
-#include "Script.h"
+#include "headless/Script.h"
 
-#include "FloatText.h"
+#include "core/FloatText.h"
 
 #include <algorithm>
 #include <array>

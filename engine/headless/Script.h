@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Math.h"
+#include "core/Math.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "ScriptPlayer.h"
+#include "headless/ScriptPlayer.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
-#include "HeadlessRunner.h"
+#include "headless/HeadlessRunner.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <optional>
 
-#include "Script.h"
+#include "headless/Script.h"
 
 namespace engine {
 

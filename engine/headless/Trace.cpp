@@ -1,9 +1,9 @@
-#include "Trace.h"
+#include "headless/Trace.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "JsonWriter.h"
+#include "headless/JsonWriter.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "TracingAudio.h"
+#include "headless/TracingAudio.h"
 
-#include "Trace.h"
+#include "headless/Trace.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "AudioEngine.h"
+#include "core/AudioEngine.h"
 
 namespace engine {
 

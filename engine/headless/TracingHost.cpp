@@ -1,6 +1,6 @@
-#include "TracingHost.h"
+#include "headless/TracingHost.h"
 
-#include "Trace.h"
+#include "headless/Trace.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "Host.h"
+#include "core/Host.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "FontCache.h"
+#include "sdl/FontCache.h"
 
 #include <SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "MixerAudio.h"
+#include "sdl/MixerAudio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FileUtils.h"
-#include "Log.h"
-#include "SilentAudio.h"
-#include "SoundFileCheck.h"
+#include "core/FileUtils.h"
+#include "core/Log.h"
+#include "runtime/SilentAudio.h"
+#include "runtime/SoundFileCheck.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "AudioEngine.h"
+#include "core/AudioEngine.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

@@ -1,4 +1,4 @@
-#include "PicturePrefetch.h"
+#include "sdl/PicturePrefetch.h"
 
 #include <SDL_image.h>
 

@@ -1,4 +1,4 @@
-#include "QuadTiling.h"
+#include "sdl/QuadTiling.h"
 
 #include <algorithm>
 #include <cmath>

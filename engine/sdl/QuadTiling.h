@@ -3,8 +3,8 @@
 
 #include <SDL_render.h>
 
-#include "Math.h"
-#include "Renderer.h"
+#include "core/Math.h"
+#include "core/Renderer.h"
 
 namespace engine {
 

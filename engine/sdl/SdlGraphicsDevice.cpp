@@ -1,4 +1,4 @@
-#include "SdlGraphicsDevice.h"
+#include "sdl/SdlGraphicsDevice.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "QuadTiling.h"
-#include "UprightCopy.h"
+#include "sdl/QuadTiling.h"
+#include "sdl/UprightCopy.h"
 
 namespace engine {
 

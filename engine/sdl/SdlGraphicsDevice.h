@@ -4,11 +4,11 @@
 
 #include <SDL_render.h>
 
-#include "FontCache.h"
-#include "Math.h"
-#include "PicturePrefetch.h"
-#include "Renderer.h"
-#include "UprightCopy.h"
+#include "core/Math.h"
+#include "core/Renderer.h"
+#include "sdl/FontCache.h"
+#include "sdl/PicturePrefetch.h"
+#include "sdl/UprightCopy.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "SdlLibraries.h"
+#include "sdl/SdlLibraries.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "SdlView.h"
+#include "sdl/SdlView.h"
 
 #include <utility>
 

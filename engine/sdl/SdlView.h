@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "Renderer.h"
-#include "View.h"
+#include "core/Renderer.h"
+#include "core/View.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "SoftwareTarget.h"
+#include "sdl/SoftwareTarget.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "UprightCopy.h"
+#include "sdl/UprightCopy.h"
 
 #include <cmath>
 

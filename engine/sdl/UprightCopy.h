@@ -1,8 +1,8 @@
 #pragma once
 #include <SDL_rect.h>
 
-#include "Math.h"
-#include "Renderer.h"
+#include "core/Math.h"
+#include "core/Renderer.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "Window.h"
+#include "sdl/Window.h"
 
 #include <SDL.h>
 
 #include <stdexcept>
 
-#include "Log.h"
+#include "core/Log.h"
 
 namespace engine {
 

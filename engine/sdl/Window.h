@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Math.h"
+#include "core/Math.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -1,4 +1,4 @@
-#include "WindowFrameClock.h"
+#include "sdl/WindowFrameClock.h"
 
 #include <SDL_timer.h>
 

@@ -1,8 +1,8 @@
-#include "WindowInput.h"
+#include "sdl/WindowInput.h"
 
 #include <array>
 
-#include "EventDispatcher.h"
+#include "core/EventDispatcher.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL_events.h>
 
-#include "Math.h"
+#include "core/Math.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "WindowLifecycle.h"
+#include "sdl/WindowLifecycle.h"
 
 namespace engine {
 

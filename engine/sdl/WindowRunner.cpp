@@ -1,4 +1,4 @@
-#include "WindowRunner.h"
+#include "sdl/WindowRunner.h"
 
 #include <SDL.h>
 #include <unistd.h>
@@ -7,21 +7,21 @@
 #include <optional>
 #include <stdexcept>
 
-#include "Application.h"
-#include "AudioEngine.h"
-#include "Director.h"
-#include "GameSession.h"
-#include "KeyValueStore.h"
-#include "Log.h"
-#include "MixerAudio.h"
-#include "SdlGraphicsDevice.h"
-#include "SdlLibraries.h"
-#include "SdlView.h"
-#include "SilentAudio.h"
-#include "Window.h"
-#include "WindowFrameClock.h"
-#include "WindowInput.h"
-#include "WindowLifecycle.h"
+#include "core/Application.h"
+#include "core/AudioEngine.h"
+#include "core/Director.h"
+#include "runtime/GameSession.h"
+#include "core/KeyValueStore.h"
+#include "core/Log.h"
+#include "sdl/MixerAudio.h"
+#include "sdl/SdlGraphicsDevice.h"
+#include "sdl/SdlLibraries.h"
+#include "sdl/SdlView.h"
+#include "runtime/SilentAudio.h"
+#include "sdl/Window.h"
+#include "sdl/WindowFrameClock.h"
+#include "sdl/WindowInput.h"
+#include "sdl/WindowLifecycle.h"
 
 namespace engine {
 
@@ -175,7 +175,7 @@ WindowRunner::WindowRunner(WindowRunOptions options) : state_(std::make_unique<S
     State& s = *state_;
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     AudioEngine::set(s.audio.get());
-    s.session.emplace(SessionSettings{s.options.assetRoot, s.options.dataDir, s.options.language, s.options.seed});
+    s.session.emplace(s.options);
     warnIfUnwritable(s.options.dataDir);
     View::setFactory([&s](const std::string& title) { return s.openView(title); });
 }

@@ -1,21 +1,12 @@
 #pragma once
-#include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 
-#include "Math.h"
+#include "runtime/GameSession.h"
 
 namespace engine {
 
-struct WindowRunOptions {
-    Size windowSize{1280, 720};
+struct WindowRunOptions : SessionSettings {
     bool fullscreen = false;
-    std::string assetRoot;  // default: the build's asset folder (compile definition SKETCH_ASSETS_DIR)
-    std::string dataDir;
-    std::string language = "en";
-    bool mute = false;
-    std::optional<std::uint32_t> seed;
 };
 
 // Runs the game in an SDL window: real input, the mixer's sound, the measured frame time

@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "FuzzInputs.h"
-#include "Script.h"
+#include "headless/Script.h"
 
 namespace fuzz {
 

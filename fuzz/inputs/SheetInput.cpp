@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "Director.h"
-#include "FileUtils.h"
+#include "core/Director.h"
+#include "core/FileUtils.h"
 #include "FuzzInputs.h"
-#include "Log.h"
-#include "Ref.h"
-#include "Renderer.h"
-#include "SpriteFrameCache.h"
-#include "Texture.h"
+#include "core/Log.h"
+#include "core/Ref.h"
+#include "core/Renderer.h"
+#include "core/SpriteFrameCache.h"
+#include "core/Texture.h"
 
 namespace fuzz {
 

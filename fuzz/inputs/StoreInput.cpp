@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "FuzzInputs.h"
-#include "KeyValueStore.h"
+#include "core/KeyValueStore.h"
 
 namespace fuzz {
 

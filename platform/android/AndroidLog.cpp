@@ -6,7 +6,7 @@
 #if defined(__ANDROID__)
 #include <android/log.h>
 #else
-#include "Log.h"
+#include "core/Log.h"
 #endif
 
 namespace android {

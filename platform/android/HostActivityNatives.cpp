@@ -1,7 +1,7 @@
 #include <jni.h>
 
 #include "HostActivityNames.h"
-#include "Log.h"
+#include "core/Log.h"
 #include "Managers/DataMgr.h"
 #include "Managers/EventMgr.h"
 

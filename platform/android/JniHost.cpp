@@ -1,6 +1,6 @@
 #include "JniHost.h"
 
-#include "Log.h"
+#include "core/Log.h"
 
 namespace android {
 

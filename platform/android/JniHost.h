@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Host.h"
+#include "core/Host.h"
 
 namespace android {
 

@@ -2,7 +2,7 @@
 
 #include "HostActivityNames.h"
 #include "JniHost.h"
-#include "Log.h"
+#include "core/Log.h"
 
 // The host activity class is found here, on the thread that loads the library: later
 // calls come from the GL thread, where a lookup by name sees only the system class

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "HeadlessRunner.h"
+#include "headless/HeadlessRunner.h"
 
 namespace desktop {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Director.h"
-#include "Label.h"
-#include "Node.h"
-#include "Scene.h"
-#include "Sprite.h"
+#include "core/Director.h"
+#include "core/Label.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "core/Sprite.h"
 
 namespace desktop {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "Math.h"
+#include "core/Math.h"
 
 namespace desktop {
 

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "FloatText.h"
+#include "core/FloatText.h"
 
 #include <algorithm>
 #include <array>
@@ -194,6 +194,18 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments, co
     result.error = modeError(given, result.commandLine.headless);
     fillDefaults(result.commandLine, given, environment, defaultAssets);
     return result;
+}
+
+engine::SessionSettings sessionSettingsOf(const CommandLine& commandLine, engine::ApplicationFactory createApplication) {
+    engine::SessionSettings settings;
+    settings.createApplication = std::move(createApplication);
+    settings.windowSize = commandLine.size;
+    settings.assetRoot = commandLine.assetsDir;
+    settings.dataDir = commandLine.dataDir;
+    settings.language = commandLine.language;
+    settings.mute = commandLine.mute;
+    settings.seed = commandLine.seed;
+    return settings;
 }
 
 std::string helpText() {

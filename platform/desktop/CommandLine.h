@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "DefaultPaths.h"
-#include "Math.h"
+#include "core/Math.h"
+#include "runtime/GameSession.h"
 
 namespace desktop {
 
@@ -38,6 +39,10 @@ struct CommandLineResult {
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& arguments, const EnvironmentLookup& environment,
                                    const std::string& defaultAssets);
+
+// What every run, in the window or headless, takes from the command line, with the game
+// the entry point hands in.
+engine::SessionSettings sessionSettingsOf(const CommandLine& commandLine, engine::ApplicationFactory createApplication);
 
 extern const char* const kUsageLine;
 std::string helpText();

@@ -5,7 +5,7 @@
 #include "DesktopHostTexts.h"
 #include "DesktopHostToast.h"
 #include "LeaderboardPanel.h"
-#include "Log.h"
+#include "core/Log.h"
 #include "Managers/DataMgr.h"
 #include "Managers/EventMgr.h"
 

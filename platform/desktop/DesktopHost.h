@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DesktopHostUnlocks.h"
-#include "Host.h"
+#include "core/Host.h"
 #include "Leaderboard.h"
 
 namespace desktop {

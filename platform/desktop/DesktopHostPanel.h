@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Engine.h"
+#include "core/Engine.h"
 
 namespace desktop {
 

@@ -9,8 +9,8 @@
 #include <iterator>
 #include <pugixml.hpp>
 
-#include "DurableFile.h"
-#include "Log.h"
+#include "core/DurableFile.h"
+#include "core/Log.h"
 
 namespace desktop {
 

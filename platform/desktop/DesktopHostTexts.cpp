@@ -1,6 +1,6 @@
 #include "DesktopHostTexts.h"
 
-#include "Application.h"
+#include "core/Application.h"
 
 namespace desktop {
 

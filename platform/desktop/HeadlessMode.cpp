@@ -7,11 +7,11 @@
 
 #include "Autoplay.h"
 #include "DesktopHost.h"
-#include "HeadlessRunner.h"
+#include "headless/HeadlessRunner.h"
 #include "Managers/EventMgr.h"
 #include "Recorder.h"
-#include "Script.h"
-#include "ScriptPlayer.h"
+#include "headless/Script.h"
+#include "headless/ScriptPlayer.h"
 
 namespace desktop {
 
@@ -20,14 +20,9 @@ namespace {
 constexpr int kRunFailed = 1;
 constexpr int kBadInput = 2;
 
-engine::RunOptions runOptionsOf(const CommandLine& commandLine) {
+engine::RunOptions runOptionsOf(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication) {
     engine::RunOptions options;
-    options.windowSize = commandLine.size;
-    options.assetRoot = commandLine.assetsDir;
-    options.dataDir = commandLine.dataDir;
-    options.language = commandLine.language;
-    options.mute = commandLine.mute;
-    options.seed = commandLine.seed;
+    static_cast<engine::SessionSettings&>(options) = sessionSettingsOf(commandLine, createApplication);
     options.tracePath = commandLine.tracePath;
     options.skipDrawing = commandLine.skipDrawing;
     return options;
@@ -77,7 +72,7 @@ int playRun(engine::HeadlessRunner& runner, const engine::Script& script, const 
 
 }  // namespace
 
-int runHeadless(const CommandLine& commandLine) {
+int runHeadless(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication) {
     engine::Script script;
     if (!commandLine.scriptPath.empty()) {
         engine::ScriptError error;
@@ -87,7 +82,7 @@ int runHeadless(const CommandLine& commandLine) {
         }
     }
     try {
-        engine::HeadlessRunner runner(runOptionsOf(commandLine));
+        engine::HeadlessRunner runner(runOptionsOf(commandLine, createApplication));
         DesktopHost host({.dataDir = commandLine.dataDir,
                           .refuseAchievements = commandLine.refuseAchievements,
                           .quit = [&runner] { runner.requestQuit(); }});

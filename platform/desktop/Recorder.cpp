@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "HeadlessRunner.h"
+#include "headless/HeadlessRunner.h"
 
 extern char** environ;
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "DesktopHost.h"
-#include "WindowRunner.h"
+#include "sdl/WindowRunner.h"
 
 namespace desktop {
 
@@ -12,15 +12,10 @@ namespace {
 
 constexpr int kRunFailed = 1;
 
-engine::WindowRunOptions windowOptionsOf(const CommandLine& commandLine) {
+engine::WindowRunOptions windowOptionsOf(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication) {
     engine::WindowRunOptions options;
-    options.windowSize = commandLine.size;
+    static_cast<engine::SessionSettings&>(options) = sessionSettingsOf(commandLine, createApplication);
     options.fullscreen = commandLine.fullscreen;
-    options.assetRoot = commandLine.assetsDir;
-    options.dataDir = commandLine.dataDir;
-    options.language = commandLine.language;
-    options.mute = commandLine.mute;
-    options.seed = commandLine.seed;
     return options;
 }
 
@@ -35,12 +30,12 @@ public:
 
 }  // namespace
 
-int runWindow(const CommandLine& commandLine) {
+int runWindow(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication) {
     try {
         DesktopHost host({.dataDir = commandLine.dataDir,
                           .refuseAchievements = commandLine.refuseAchievements,
                           .quit = engine::WindowRunner::requestQuit});
-        engine::WindowRunner runner(windowOptionsOf(commandLine));
+        engine::WindowRunner runner(windowOptionsOf(commandLine, createApplication));
         const InstalledHost installed(host);
         runner.launch();
         runner.run();

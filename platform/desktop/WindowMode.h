@@ -4,6 +4,6 @@
 namespace desktop {
 
 // The game in an SDL window. Returns the process exit code.
-int runWindow(const CommandLine& commandLine);
+int runWindow(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication);
 
 }  // namespace desktop

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "FileUtils.h"
-#include "Log.h"
-#include "MixerAudio.h"
+#include "core/FileUtils.h"
+#include "core/Log.h"
+#include "sdl/MixerAudio.h"
 
 namespace {
 

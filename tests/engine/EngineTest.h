@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
+#include "core/Engine.h"
 #include "FakeGraphicsDevice.h"
 
 namespace engine_test {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Renderer.h"
+#include "core/Renderer.h"
 
 namespace engine_test {
 

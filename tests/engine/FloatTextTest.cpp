@@ -1,6 +1,6 @@
 // The portable float text must match the standard library's own, byte for byte, wherever the
 // library has it: trace and dump files written by either must be the same.
-#include "FloatText.h"
+#include "core/FloatText.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "SmallObjectPool.h"
+#include "core/SmallObjectPool.h"
 
 namespace engine_test {
 namespace {

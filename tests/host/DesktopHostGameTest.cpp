@@ -12,7 +12,7 @@
 #include "Managers/DataMgr.h"
 #include "Managers/EventMgr.h"
 #include "MenuTest.h"
-#include "ScriptPlayer.h"
+#include "headless/ScriptPlayer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "DesktopHostUnlocks.h"
 #include "Leaderboard.h"
-#include "Log.h"
+#include "core/Log.h"
 
 namespace {
 

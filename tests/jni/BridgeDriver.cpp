@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine.h"
+#include "core/Engine.h"
 #include "JniHost.h"
 #include "Managers/DataMgr.h"
 #include "Managers/EventMgr.h"

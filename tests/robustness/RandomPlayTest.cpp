@@ -12,8 +12,9 @@
 #include <memory>
 #include <random>
 
-#include "Engine.h"
-#include "HeadlessRunner.h"
+#include "App/StartHook.h"
+#include "core/Engine.h"
+#include "headless/HeadlessRunner.h"
 #include "TestEnvironment.h"
 
 namespace robustness {
@@ -124,6 +125,7 @@ TEST(RandomPlayTest, LongRandomPlayKeepsNodesBoundedAndMemoryFlat) {
               "<store><entry key=\"bestscore\" type=\"int\" value=\"" + std::to_string(kAllEventsBestScore) +
                   "\"/></store>\n");
     engine::RunOptions options;
+    options.createApplication = createApplication;
     options.windowSize = kWindow;
     options.assetRoot = SKETCH_ASSETS_DIR;
     options.dataDir = (folder.path() / "data").string();

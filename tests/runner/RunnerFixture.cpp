@@ -4,7 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "Log.h"
+#include "core/Log.h"
+#include "demo/DemoApplication.h"
 #include "demo/DemoAssets.h"
 
 namespace runner_test {
@@ -26,6 +27,7 @@ void RunnerFixture::TearDown() {
 
 engine::RunOptions RunnerFixture::defaultOptions() const {
     engine::RunOptions options;
+    options.createApplication = demo::createApplication;
     options.windowSize = {640, 360};
     options.assetRoot = (folder_ / "assets").string();
     options.dataDir = (folder_ / "data").string();

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "HeadlessRunner.h"
+#include "headless/HeadlessRunner.h"
 
 namespace runner_test {
 

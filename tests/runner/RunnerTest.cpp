@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Director.h"
-#include "Label.h"
-#include "Scene.h"
-#include "SceneDump.h"
-#include "Script.h"
-#include "ScriptPlayer.h"
-#include "Sprite.h"
+#include "core/Director.h"
+#include "core/Label.h"
+#include "core/Scene.h"
+#include "headless/SceneDump.h"
+#include "headless/Script.h"
+#include "headless/ScriptPlayer.h"
+#include "core/Sprite.h"
 #include "RunnerFixture.h"
 #include "demo/DemoAssets.h"
 

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "QuadTiling.h"
-#include "Renderer.h"
-#include "SdlGraphicsDevice.h"
-#include "SdlLibraries.h"
-#include "SdlView.h"
-#include "SoftwareTarget.h"
+#include "sdl/QuadTiling.h"
+#include "core/Renderer.h"
+#include "sdl/SdlGraphicsDevice.h"
+#include "sdl/SdlLibraries.h"
+#include "sdl/SdlView.h"
+#include "sdl/SoftwareTarget.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SoundFileCheck.h"
+#include "runtime/SoundFileCheck.h"
 
 namespace {
 

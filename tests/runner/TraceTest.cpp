@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Trace.h"
+#include "headless/Trace.h"
 
 namespace {
 

@@ -7,11 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Director.h"
-#include "Log.h"
-#include "Node.h"
-#include "Scene.h"
-#include "WindowRunner.h"
+#include "core/Director.h"
+#include "core/Log.h"
+#include "core/Node.h"
+#include "core/Scene.h"
+#include "sdl/WindowRunner.h"
+#include "demo/DemoApplication.h"
 #include "demo/DemoAssets.h"
 
 namespace {
@@ -30,6 +31,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::WindowRunOptions options;
+        options.createApplication = demo::createApplication;
         options.windowSize = {320, 180};
         options.assetRoot = (folder_ / "assets").string();
         options.dataDir = (folder_ / "data").string();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "WindowFrameClock.h"
+#include "sdl/WindowFrameClock.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "EventDispatcher.h"
-#include "WindowInput.h"
+#include "core/EventDispatcher.h"
+#include "sdl/WindowInput.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowLifecycle.h"
+#include "sdl/WindowLifecycle.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // One ball on the court with its shadow, moved along legs: an arc (a parabola with a peak
 // above the straight line) or a drop (half a parabola from rest). The court is a raised

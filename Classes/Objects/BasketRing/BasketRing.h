@@ -1,6 +1,6 @@
 #pragma once
 #include "Common/ActorAnimation.h"
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Singleton/Singleton.h"
 
 // The basket ring in front of the backboard: a still picture between shots, a short frame

@@ -1,6 +1,6 @@
 #pragma once
 #include "Common/ActorAnimation.h"
-#include "Engine.h"
+#include "core/Engine.h"
 
 // One visiting bird: flies in from the upper right, lands, stands, pecks and hops for three
 // cycles of its routine and flies off to the upper left.

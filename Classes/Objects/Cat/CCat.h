@@ -1,6 +1,6 @@
 #pragma once
 #include "Common/ActorAnimation.h"
-#include "Engine.h"
+#include "core/Engine.h"
 
 // The cat: walks in from beyond the right edge, sits down and then washes itself and turns
 // its head towards the player and back at fixed idle intervals, without end.

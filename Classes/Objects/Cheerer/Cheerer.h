@@ -1,6 +1,6 @@
 #pragma once
 #include "Common/ActorAnimation.h"
-#include "Engine.h"
+#include "core/Engine.h"
 
 // One spectator. Number 1, the child, walks in from beyond the right edge to a spot beside
 // the court and replays its standing animation every 9 s.

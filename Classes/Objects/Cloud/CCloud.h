@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // One cloud, numbered 1 to 17: drifts left at its own height and speed and wraps around
 // to the right once it is out of sight on the left.

@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine.h"
+#include "core/Engine.h"
 
 // One reached scenery event: a picture that fades in as the best score climbs past the
 // event's spawn number, or the start of a creature (birds, cat, child) or of the clouds.

@@ -1,6 +1,6 @@
 #pragma once
 #include "Common/ActorAnimation.h"
-#include "Engine.h"
+#include "core/Engine.h"
 #include "Singleton/Singleton.h"
 
 // The passer beside his basket of balls. He stands still until a pass, then plays his

@@ -1,6 +1,6 @@
 #pragma once
 #include "Common/ActorAnimation.h"
-#include "Engine.h"
+#include "core/Engine.h"
 
 // One puff of smoke: a 15-frame animation in the middle of the window, above every layer
 // of the running scene. The effect manager removes it once it has played.

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "App/StartHook.h"
+
 namespace game_test {
 
 namespace {
@@ -57,6 +59,7 @@ void GameTest::launch(const GameOptions& options) {
     }
     windowSize_ = options.windowSize;
     engine::RunOptions run;
+    run.createApplication = createApplication;
     run.windowSize = options.windowSize;
     run.assetRoot = SKETCH_TEST_ASSETS_DIR;
     run.dataDir = dataDir_.string();

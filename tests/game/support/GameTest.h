@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine.h"
-#include "HeadlessRunner.h"
+#include "core/Engine.h"
+#include "headless/HeadlessRunner.h"
 
 namespace game_test {
 

@@ -1,7 +1,9 @@
 // A small stand-in for the game: a still block, a block that moves and fades, a label and
 // a touch listener, enough to exercise every path of the headless runner.
-#include "DemoAssets.h"
-#include "Engine.h"
+#include "demo/DemoApplication.h"
+
+#include "core/Engine.h"
+#include "demo/DemoAssets.h"
 
 namespace demo {
 
@@ -78,6 +80,6 @@ void DemoApplication::applicationWillEnterForeground() {
 
 }  // namespace
 
-}  // namespace demo
+std::unique_ptr<engine::Application> createApplication() { return std::make_unique<DemoApplication>(); }
 
-engine::Application* engine::createApplication() { return new demo::DemoApplication(); }
+}  // namespace demo

@@ -73,8 +73,17 @@ public final class BridgeTest {
         new HostActivity().nativeInit();
         final String log = Bridge.takeEngineOutput();
         return expect(Bridge.applicationExists()
-                        && log.contains("[main] Java_sketch_1hoops_jnitest_HostActivity_nativeInit"),
+                        && log.contains("[main] Java_sketch_1hoops_jnitest_HostActivity_nativeInit")
+                        && occurrences(log, "[main]") == 1,
                 "application " + Bridge.applicationExists() + ", log: " + log);
+    }
+
+    private static int occurrences(String text, String part) {
+        int count = 0;
+        for (int at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + part.length())) {
+            ++count;
+        }
+        return count;
     }
 
     private static String secondStartHookKeepsTheApplication() {

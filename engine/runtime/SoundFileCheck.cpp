@@ -1,8 +1,8 @@
-#include "SoundFileCheck.h"
+#include "runtime/SoundFileCheck.h"
 
 #include <cstdint>
 
-#include "FileUtils.h"
+#include "core/FileUtils.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "SilentAudio.h"
+#include "runtime/SilentAudio.h"
 
-#include "Log.h"
-#include "SoundFileCheck.h"
+#include "core/Log.h"
+#include "runtime/SoundFileCheck.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "GameSession.h"
+#include "runtime/GameSession.h"
 
 #include <stdexcept>
 
-#include "Application.h"
-#include "AudioEngine.h"
-#include "Director.h"
-#include "FileUtils.h"
-#include "Host.h"
-#include "KeyValueStore.h"
-#include "RandomDevice.h"
-#include "View.h"
+#include "core/Application.h"
+#include "core/AudioEngine.h"
+#include "core/Director.h"
+#include "core/FileUtils.h"
+#include "core/Host.h"
+#include "core/KeyValueStore.h"
+#include "core/RandomDevice.h"
+#include "core/View.h"
 
 namespace engine {
 
@@ -31,7 +31,9 @@ GameSession::~GameSession() {
 }
 
 Application& GameSession::createApplication() {
-    app_.reset(engine::createApplication());
+    if (settings_.createApplication) {
+        app_ = settings_.createApplication();
+    }
     if (!app_) {
         throw std::runtime_error("the game created no application");
     }

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "AudioEngine.h"
+#include "core/AudioEngine.h"
 
 namespace engine {
 

@@ -1,0 +1,34 @@
+#include "DesktopMain.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "DefaultPaths.h"
+#include "HeadlessMode.h"
+#include "WindowMode.h"
+
+namespace desktop {
+
+int runMain(int argc, char** argv, const engine::ApplicationFactory& createApplication) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const CommandLineResult parsed =
+        parseCommandLine(arguments, processEnvironment(), defaultAssetsDir(argv[0]));
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "sketch-hoops: %s\n%s\n", parsed.error.c_str(), kUsageLine);
+        return 2;
+    }
+    const CommandLine& commandLine = parsed.commandLine;
+    if (commandLine.help) {
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    }
+    if (commandLine.version) {
+        std::printf("sketch-hoops %s\n", SKETCH_VERSION);
+        return 0;
+    }
+    return commandLine.headless ? runHeadless(commandLine, createApplication) : runWindow(commandLine, createApplication);
+}
+
+}  // namespace desktop
