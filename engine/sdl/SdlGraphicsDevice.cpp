@@ -38,25 +38,36 @@ SDL_Surface* emptyTextSurface() {
 // areas (the full-window backgrounds) are looked at; larger ones always blend.
 constexpr int kMaxScannedTexels = 512 * 512;
 
-bool isOpaque(SDL_Surface* surface) {
+constexpr Uint32 kOpaqueWhite = 0xffffffffu;  // ARGB8888
+
+struct TexelFacts {
+    bool opaque = false;  // every texel fully opaque
+    bool blank = false;   // every texel opaque white, the colour of the cleared frame
+};
+
+TexelFacts scanTexels(SDL_Surface* surface) {
     if (surface->w * surface->h > kMaxScannedTexels) {
-        return false;
+        return {};
     }
     const bool converts = surface->format->format != SDL_PIXELFORMAT_ARGB8888;
     SDL_Surface* argb = converts ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : surface;
     if (!argb) {
-        return false;
+        return {};
     }
-    bool opaque = true;
-    for (int y = 0; y < argb->h && opaque; ++y) {
+    TexelFacts facts{true, true};
+    for (int y = 0; y < argb->h && facts.opaque; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        opaque = std::all_of(row, row + argb->w, [](Uint32 pixel) { return (pixel >> 24) == 0xff; });
+        facts.opaque = std::all_of(row, row + argb->w, [](Uint32 pixel) { return (pixel >> 24) == 0xff; });
+        facts.blank = facts.blank && std::all_of(row, row + argb->w, [](Uint32 pixel) { return pixel == kOpaqueWhite; });
     }
+    facts.blank = facts.blank && facts.opaque;
     if (converts) {
         SDL_FreeSurface(argb);
     }
-    return opaque;
+    return facts;
 }
+
+bool whiteAndOpaque(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
 bool allVerticesOpaque(const std::vector<SDL_Vertex>& vertices) {
     return std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
@@ -131,7 +142,7 @@ unsigned SdlGraphicsDevice::adoptSurface(SDL_Surface* surface, std::string& erro
         return 0;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const bool opaque = texture && isOpaque(surface);
+    const TexelFacts facts = texture ? scanTexels(surface) : TexelFacts{};
     SDL_FreeSurface(surface);
     if (!texture) {
         error = SDL_GetError();
@@ -140,7 +151,7 @@ unsigned SdlGraphicsDevice::adoptSurface(SDL_Surface* surface, std::string& erro
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const Slot slot{texture, {float(width), float(height)}, opaque};
+    const Slot slot{texture, {float(width), float(height)}, facts.opaque, facts.blank};
     auto freeSlot = std::find_if(textures_.begin(), textures_.end(), [](const Slot& s) { return !s.texture; });
     if (freeSlot == textures_.end()) {
         textures_.push_back(slot);
@@ -184,17 +195,60 @@ Size SdlGraphicsDevice::outputSize() const {
 void SdlGraphicsDevice::render(const Renderer& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_RenderClear(renderer_);
     const Size frame = outputSize();
-    for (const DrawCommand& command : list.commands()) {
+    const bool coveredAtOnce = findHiddenQuads(list, frame);
+    if (!coveredAtOnce) {
+        SDL_RenderClear(renderer_);
+    }
+    stillBlank_ = !coveredAtOnce;
+    const std::vector<DrawCommand>& commands = list.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
         if (command.kind == DrawCommand::Kind::Custom) {
             if (command.custom && command.custom->func) {
                 command.custom->func();
             }
         } else {
-            drawQuads(command, list.vertices(), frame);
+            drawQuads(command, list.vertices(), frame, firstVisible_[i]);
         }
     }
+}
+
+// A quad that fills the whole frame with opaque texels hides every quad before it, back
+// to the last custom command (which may change the clip; within one clip, whatever it
+// lets through the cover overwrites). With no custom command before it, it hides the
+// clear too. Returns whether it does; fills firstVisible_ with each command's first quad
+// worth drawing.
+bool SdlGraphicsDevice::findHiddenQuads(const Renderer& list, Size frame) {
+    const std::vector<DrawCommand>& commands = list.commands();
+    firstVisible_.assign(commands.size(), 0);
+    bool covered = false;
+    for (std::size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& command = commands[i];
+        if (command.kind == DrawCommand::Kind::Custom) {
+            covered = false;
+        } else if (covered) {
+            firstVisible_[i] = command.quadCount;
+        } else if (software_ && command.firstVertex + command.quadCount * 4 <= list.vertices().size()) {
+            for (std::size_t quad = command.quadCount; quad-- > 0 && !covered;) {
+                covered = coversFrame(command.texture, &list.vertices()[command.firstVertex + quad * 4], frame);
+                firstVisible_[i] = covered ? quad : 0;
+            }
+        }
+    }
+    return covered;
+}
+
+bool SdlGraphicsDevice::coversFrame(unsigned texture, const Vertex* corners, Size frame) const {
+    const Slot* slot = slotOf(texture);
+    UprightCopy copy;
+    if (!slot || !slot->opaque || !asUprightCopy(corners, slot->size, frame.height, copy) || copy.colour.a != 255) {
+        return false;
+    }
+    const SDL_Rect& d = copy.destination;
+    // Only a cover drawn as one rectangle copy is sure to reach every pixel.
+    return d.x <= 0 && d.y <= 0 && float(d.x + d.w) >= frame.width && float(d.y + d.h) >= frame.height &&
+           copiesWithoutScratch(copy, frame);
 }
 
 // Every run of quads starts at its own first vertex, so one index list serves them all.
@@ -212,20 +266,24 @@ void SdlGraphicsDevice::ensureQuadIndices(std::size_t quadCount) {
 }
 
 // The engine counts y up from the bottom of the window, SDL down from the top.
-void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size frame) {
-    if (command.quadCount == 0 || command.firstVertex + command.quadCount * 4 > vertices.size()) {
+void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size frame,
+                                  std::size_t firstQuad) {
+    if (firstQuad >= command.quadCount || command.firstVertex + command.quadCount * 4 > vertices.size()) {
         return;
     }
     const Slot* slot = slotOf(command.texture);
     const QuadTarget target{frame, slot ? slot->size : Size{}};
     vertices_.clear();
-    for (std::size_t quad = 0; quad < command.quadCount; ++quad) {
+    for (std::size_t quad = firstQuad; quad < command.quadCount; ++quad) {
         const Vertex* corners = &vertices[command.firstVertex + quad * 4];
         UprightCopy copy;
         if (software_ && slot && asUprightCopy(corners, slot->size, frame.height, copy) &&
             copiesWithoutScratch(copy, frame)) {
             drawTiles(slot);
-            drawCopy(*slot, copy);
+            // White paper over the still cleared frame changes no pixel.
+            if (!(stillBlank_ && slot->blank && whiteAndOpaque(copy.colour))) {
+                drawCopy(*slot, copy);
+            }
         } else {
             appendQuadTiles(corners, target, vertices_);
         }
@@ -241,6 +299,7 @@ bool SdlGraphicsDevice::copiesWithoutScratch(const UprightCopy& copy, Size frame
 }
 
 void SdlGraphicsDevice::drawCopy(const Slot& slot, const UprightCopy& copy) {
+    stillBlank_ = false;
     const bool plain = slot.opaque && copy.colour.a == 255;
     SDL_SetTextureBlendMode(slot.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(slot.texture, copy.colour.r, copy.colour.g, copy.colour.b);
@@ -257,6 +316,7 @@ void SdlGraphicsDevice::drawTiles(const Slot* slot) {
     if (quads == 0) {
         return;
     }
+    stillBlank_ = false;
     ensureQuadIndices(quads);
     if (slot) {
         // A plain copy is several times faster than blending in the software renderer.

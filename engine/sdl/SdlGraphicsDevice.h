@@ -45,11 +45,14 @@ private:
         SDL_Texture* texture = nullptr;  // null marks a free slot
         Size size;
         bool opaque = false;  // every texel fully opaque: drawn without blending when it may be
+        bool blank = false;   // every texel opaque white, as the cleared frame
     };
     const Slot* slotOf(unsigned handle) const;
     Size outputSize() const;
     void ensureQuadIndices(std::size_t quadCount);
-    void drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size frame);
+    bool findHiddenQuads(const Renderer& list, Size frame);
+    bool coversFrame(unsigned texture, const Vertex* corners, Size frame) const;
+    void drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size frame, std::size_t firstQuad);
     static bool copiesWithoutScratch(const UprightCopy& copy, Size frame);
     void drawCopy(const Slot& slot, const UprightCopy& copy);
     void drawTiles(const Slot* slot);
@@ -61,6 +64,8 @@ private:
     std::vector<Slot> textures_;  // handle - 1 -> texture
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> quadIndices_;
+    std::vector<std::size_t> firstVisible_;  // per command of the frame being drawn
+    bool stillBlank_ = false;                // nothing drawn since the clear
 };
 
 }  // namespace engine
