@@ -1,5 +1,7 @@
 #include "AchievementPanel.h"
 
+#include <cstdio>
+
 #include "Common/Achievements.h"
 #include "DesktopHostTexts.h"
 
@@ -7,47 +9,62 @@ namespace desktop {
 
 namespace {
 
-constexpr engine::Color3 kInk{40, 40, 40};
-constexpr engine::Color3 kPencil{120, 120, 120};
 const TextStyle kTitleStyle{kPenFont, 40.0f, kInk};
-const TextStyle kDescriptionStyle{kPenFont, 32.0f, kPencil};
-const TextStyle kDateStyle{kDigitFont, 26.0f, kInk};
-const TextStyle kLockedStyle{kPenFont, 34.0f, kPencil};
-constexpr float kFirstRowY = 776.0f;
-constexpr float kRowStep = 64.0f;
-constexpr float kTitleLeft = 70.0f;
-constexpr float kDescriptionLeft = 600.0f;
-constexpr float kStatusRight = 1530.0f;
+const TextStyle kDescriptionStyle{kPenFont, 30.0f, kPencil};
+const TextStyle kDateStyle{kPenFont, 36.0f, kInk};
+const TextStyle kLockedTitleStyle{kPenFont, 40.0f, kFaint};
+const TextStyle kLockedStyle{kPenFont, 30.0f, kFaint};
+constexpr const char* kLockedThumb = "res/ui/host/thumb_locked@1920.png";
+constexpr float kWidth = 1400.0f;
+constexpr float kRowStep = 72.0f;
+constexpr float kThumbCentre = 100.0f;
+constexpr float kTextLeft = 172.0f;
+constexpr float kTitleRise = 14.0f;
+constexpr float kDescriptionDrop = 20.0f;
+constexpr float kStatusRight = 1340.0f;
+constexpr float kTextRoom = 960.0f;  // from kTextLeft, leaving the status its place
 constexpr engine::Vec2 kLeftMiddle{0.0f, 0.5f};
 constexpr engine::Vec2 kRightMiddle{1.0f, 0.5f};
 
-}  // namespace
-
-AchievementPanel* AchievementPanel::create(const DesktopHostUnlocks& unlocks) {
-    return engine::createAutoreleased<AchievementPanel>(unlocks);
+std::string thumbOf(int eventNumber) {
+    char file[48];
+    std::snprintf(file, sizeof file, "res/ui/host/thumb_ev%02d@1920.png", eventNumber);
+    return file;
 }
 
-bool AchievementPanel::init(const DesktopHostUnlocks& unlocks) {
-    const DesktopHostTexts& texts = desktopHostTexts();
-    if (!initWithTitle("AchievementPanel", texts.achievementsTitle)) {
+}  // namespace
+
+AchievementPanel* AchievementPanel::create(const DesktopHostUnlocks& unlocks, InputKind input) {
+    return engine::createAutoreleased<AchievementPanel>(unlocks, input);
+}
+
+bool AchievementPanel::init(const DesktopHostUnlocks& unlocks, InputKind input) {
+    const engine::Size body{kWidth, kRowStep * DesktopHostUnlocks::kEventCount};
+    if (!initWithTitle("AchievementPanel", desktopHostTexts().achievementsTitle, body, input)) {
         return false;
     }
-    const bool korean = isKoreanLanguage();
+    const float top = kHintRoom + body.height;
     for (int event = 1; event <= DesktopHostUnlocks::kEventCount; ++event) {
-        const AchievementTexts* achievement = findAchievementTexts(event, korean);
-        if (!achievement) {
-            continue;
-        }
-        const float y = kFirstRowY - kRowStep * static_cast<float>(event - 1);
-        addText(achievement->title, kTitleStyle, {kTitleLeft, y}, kLeftMiddle);
-        addText(achievement->description, kDescriptionStyle, {kDescriptionLeft, y}, kLeftMiddle);
-        if (const std::string* date = unlocks.dateOf(event)) {
-            addText(*date, kDateStyle, {kStatusRight, y}, kRightMiddle);
-        } else {
-            addText(texts.locked, kLockedStyle, {kStatusRight, y}, kRightMiddle);
-        }
+        addRow(event, unlocks, top - kRowStep * (static_cast<float>(event) - 0.5f));
     }
     return true;
+}
+
+void AchievementPanel::addRow(int eventNumber, const DesktopHostUnlocks& unlocks, float y) {
+    const AchievementTexts* achievement = findAchievementTexts(eventNumber, isKoreanLanguage());
+    if (!achievement) {
+        return;
+    }
+    const std::string* date = unlocks.dateOf(eventNumber);
+    addPicture(date ? thumbOf(eventNumber).c_str() : kLockedThumb, {kThumbCentre, y});
+    fitWidth(addText(achievement->title, date ? kTitleStyle : kLockedTitleStyle, {kTextLeft, y + kTitleRise},
+                     kLeftMiddle),
+             kTextRoom);
+    fitWidth(addText(achievement->description, date ? kDescriptionStyle : kLockedStyle,
+                     {kTextLeft, y - kDescriptionDrop}, kLeftMiddle),
+             kTextRoom);
+    addText(date ? *date : desktopHostTexts().locked, date ? kDateStyle : kLockedStyle, {kStatusRight, y},
+            kRightMiddle);
 }
 
 }  // namespace desktop

@@ -4,12 +4,16 @@
 
 namespace desktop {
 
-// The eleven achievements of the game with their title and description, and the date of
-// the unlock or "locked".
+// The eleven pieces of scenery in the order they are sketched in: a reached one with a
+// thumbnail of its picture, its title, its "Try to sketch" line and the date it was
+// reached; one not yet reached greyed, with the same lines and "locked".
 class AchievementPanel : public DesktopHostPanel {
 public:
-    static AchievementPanel* create(const DesktopHostUnlocks& unlocks);
-    bool init(const DesktopHostUnlocks& unlocks);
+    static AchievementPanel* create(const DesktopHostUnlocks& unlocks, InputKind input);
+    bool init(const DesktopHostUnlocks& unlocks, InputKind input);
+
+private:
+    void addRow(int eventNumber, const DesktopHostUnlocks& unlocks, float y);
 };
 
 }  // namespace desktop

@@ -18,7 +18,9 @@ void DesktopHost::reportLeaderboardRank() {
     leaderboard_.report(DataMgr::getInstance()->getBestScoreFromDataManager(), settings_.today());
 }
 
-void DesktopHost::showLeaderboardRank() { DesktopHostPanel::open(LeaderboardPanel::create(leaderboard_.entries())); }
+void DesktopHost::showLeaderboardRank() {
+    DesktopHostPanel::open(LeaderboardPanel::create(leaderboard_.entries(), settings_.today(), settings_.inputKind()));
+}
 
 // The report names no achievement: like the game service's host, this one asks the game
 // for the event being reported.
@@ -28,14 +30,13 @@ bool DesktopHost::reportAchievement() {
         engine::log("Desktop host: achievement of event %d refused (--host-refuse-achievements)", event);
         return false;
     }
-    const AchievementTexts* achievement = findAchievementTexts(event, isKoreanLanguage());
-    if (!achievement) {
+    if (!findAchievementTexts(event, isKoreanLanguage())) {
         engine::log("Desktop host: no achievement for event %d; report refused", event);
         return false;
     }
     switch (unlocks_.unlock(event, settings_.today())) {
         case DesktopHostUnlocks::Result::Unlocked:
-            showToast(std::string(desktopHostTexts().unlocked) + ": " + achievement->title);
+            showUnlockNote(event);
             return true;
         case DesktopHostUnlocks::Result::UnlockedBefore:
             return true;
@@ -46,7 +47,9 @@ bool DesktopHost::reportAchievement() {
     return false;
 }
 
-void DesktopHost::showAchievement() { DesktopHostPanel::open(AchievementPanel::create(unlocks_)); }
+void DesktopHost::showAchievement() {
+    DesktopHostPanel::open(AchievementPanel::create(unlocks_, settings_.inputKind()));
+}
 
 void DesktopHost::preLoadADInterstitial() { engine::log("Desktop host: no advertisements to preload"); }
 

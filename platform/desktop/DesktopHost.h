@@ -3,8 +3,9 @@
 #include <string>
 
 #include "DesktopHostUnlocks.h"
-#include "core/Host.h"
+#include "InputKind.h"
 #include "Leaderboard.h"
+#include "core/Host.h"
 
 namespace desktop {
 
@@ -13,6 +14,8 @@ struct DesktopHostSettings {
     bool refuseAchievements = false;  // --host-refuse-achievements: every report is refused
     std::function<void()> quit;       // ends the main loop (finishGame)
     std::function<std::string()> today = todayLocalDate;
+    // Asked each time a panel opens, so that a hint follows the device the player uses.
+    std::function<InputKind()> inputKind = [] { return InputKind::MouseAndKeys; };
 };
 
 // The platform services on the desktop, for the window and the headless runs: a local

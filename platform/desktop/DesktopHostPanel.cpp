@@ -1,27 +1,19 @@
 #include "DesktopHostPanel.h"
 
-#include <algorithm>
-
 #include "DesktopHostTexts.h"
 
 namespace desktop {
 
 namespace {
 
-constexpr float kDesignWidth = 1920.0f;
-constexpr float kDesignHeight = 1080.0f;
 // Before every listener of the game: its buttons listen at 100, its layers' keys at 0.
 constexpr int kInputPriority = -1000;
 
-constexpr engine::Color3 kShade{0, 0, 0};
-constexpr std::uint8_t kShadeOpacity = 150;
-constexpr engine::Color3 kCardTint{250, 247, 238};
-constexpr engine::Color3 kInk{40, 40, 40};
-constexpr engine::Color3 kPencil{110, 110, 110};
-const TextStyle kTitleStyle{kPenFont, 72.0f, kInk};
-const TextStyle kHintStyle{kPenFont, 34.0f, kPencil};
-constexpr engine::Vec2 kTitlePosition{DesktopHostPanel::kCardSize.width / 2, 860.0f};
-constexpr engine::Vec2 kHintPosition{DesktopHostPanel::kCardSize.width / 2, 40.0f};
+const TextStyle kTitleStyle{kPenFont, 76.0f, kInk};
+const TextStyle kHintStyle{kPenFont, 36.0f, kPencil};
+constexpr float kTitleFromTop = 86.0f;
+constexpr float kHintFromFoot = 54.0f;
+constexpr float kTextMargin = 60.0f;
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
 template <class Listener>
@@ -34,31 +26,6 @@ void unregisterListener(Listener*& listener) {
 }
 
 }  // namespace
-
-float hostOverlayScale() {
-    const engine::Size window = engine::Director::instance().getWinSize();
-    return std::min(window.width / kDesignWidth, window.height / kDesignHeight);
-}
-
-engine::Sprite* createPaper(engine::Size size, engine::Color3 tint, std::uint8_t opacity) {
-    engine::Sprite* paper = engine::Sprite::create(kPaperPicture);
-    const engine::Size picture = paper->getContentSize();
-    if (picture.width > 0 && picture.height > 0) {
-        paper->setScale(size.width / picture.width, size.height / picture.height);
-    }
-    paper->setAnchorPoint({0, 0});
-    paper->setColor(tint);
-    paper->setOpacity(opacity);
-    return paper;
-}
-
-engine::Label* createText(const std::string& text, const TextStyle& style, engine::Vec2 at, engine::Vec2 anchor) {
-    engine::Label* label = engine::Label::createWithTTF(text, style.font, style.size);
-    label->setTextColor(style.colour);
-    label->setAnchorPoint(anchor);
-    label->setPosition(at);
-    return label;
-}
 
 void DesktopHostPanel::open(DesktopHostPanel* panel) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
@@ -89,28 +56,41 @@ DesktopHostPanel* DesktopHostPanel::findOpen() {
     return nullptr;
 }
 
-bool DesktopHostPanel::initWithTitle(const char* name, const std::string& title) {
+bool DesktopHostPanel::initWithTitle(const char* name, const std::string& title, engine::Size bodySize,
+                                     InputKind input) {
     if (!engine::Layer::init()) {
         return false;
     }
     setName(name);
     const engine::Size window = engine::Director::instance().getWinSize();
-    addChild(createPaper(window, kShade, kShadeOpacity), 0);
+    addChild(createBackdrop(window), 0);
 
-    card_ = engine::Node::create();
-    card_->setContentSize(kCardSize);
+    const engine::Size size{bodySize.width, bodySize.height + kTitleRoom + kHintRoom};
+    card_ = createPaperSheet(size);
     card_->setAnchorPoint(kCentre);
     card_->setPosition(window.width / 2, window.height / 2);
     card_->setScale(hostOverlayScale());
     addChild(card_, 1);
-    card_->addChild(createPaper(kCardSize, kCardTint, 255), 0);
-    addText(title, kTitleStyle, kTitlePosition, kCentre);
-    addText(desktopHostTexts().closeHint, kHintStyle, kHintPosition, kCentre);
+    fitWidth(addText(title, kTitleStyle, {size.width / 2, size.height - kTitleFromTop}, kCentre),
+             size.width - 2 * kTextMargin);
+    fitWidth(addText(closeHint(input), kHintStyle, {size.width / 2, kHintFromFoot}, kCentre),
+             size.width - 2 * kTextMargin);
     return true;
 }
 
-void DesktopHostPanel::addText(const std::string& text, const TextStyle& style, engine::Vec2 at, engine::Vec2 anchor) {
-    card_->addChild(createText(text, style, at, anchor), 1);
+engine::Label* DesktopHostPanel::addText(const std::string& text, const TextStyle& style, engine::Vec2 at,
+                                         engine::Vec2 anchor) {
+    engine::Label* label = createText(text, style, at, anchor);
+    card_->addChild(label, 2);
+    return label;
+}
+
+engine::Sprite* DesktopHostPanel::addPicture(const char* file, engine::Vec2 at) {
+    engine::Sprite* picture = engine::Sprite::create(file);
+    picture->setAnchorPoint(kCentre);
+    picture->setPosition(at);
+    card_->addChild(picture, 1);
+    return picture;
 }
 
 void DesktopHostPanel::onEnter() {

@@ -1,37 +1,22 @@
 #pragma once
 #include <string>
 
+#include "HostLook.h"
+#include "InputKind.h"
 #include "core/Engine.h"
 
 namespace desktop {
 
-// What the desktop host draws over the game: the game's pencil font and LED digits, on the
-// game's plain white picture, tinted.
-inline constexpr const char* kPenFont = "fonts/NanumPen.ttf";
-inline constexpr const char* kDigitFont = "fonts/ledboard.ttf";
-inline constexpr const char* kPaperPicture = "res/background/court/bsk_white@1920.png";
-
-struct TextStyle {
-    const char* font;
-    float size;  // design pixels
-    engine::Color3 colour;
-};
-
-// Design pixels (a 1920 x 1080 screen) to window pixels, so that the host's overlays fit
-// any window whole.
-float hostOverlayScale();
-// The paper picture tinted and stretched to `size` window pixels, anchored at its lower left.
-engine::Sprite* createPaper(engine::Size size, engine::Color3 tint, std::uint8_t opacity);
-engine::Label* createText(const std::string& text, const TextStyle& style, engine::Vec2 at, engine::Vec2 anchor);
-
-// A modal card over the running scene. Until a click or the back key closes it, it takes
-// every touch and every key, so the game receives none (the pause menu under it has paused
-// the director, but touches and keys would still reach it).
+// A modal sheet of paper over the running scene, sized to what it holds, with a title at
+// the top and how to close it at the foot. Until a click or the back key closes it, it
+// takes every touch and every key, so the game receives none (the pause menu under it has
+// paused the director, but touches and keys would still reach it).
 class DesktopHostPanel : public engine::Layer {
 public:
-    // The card's own coordinates: design pixels, origin at its lower left.
-    static constexpr engine::Size kCardSize{1600.0f, 960.0f};
     static constexpr int kZOrder = 10000;
+    // The room the title and the closing hint take on the sheet, besides its body.
+    static constexpr float kTitleRoom = 150.0f;
+    static constexpr float kHintRoom = 100.0f;
 
     // Adds the panel to the running scene above everything. Refused (one log line) when
     // there is no running scene or a panel is open already.
@@ -41,10 +26,16 @@ public:
     void onEnter() override;
     void onExit() override;
     void close();
+    // The sheet, whose own coordinates are design pixels from its lower left.
+    const engine::Node* sheet() const { return card_; }
 
 protected:
-    bool initWithTitle(const char* name, const std::string& title);
-    void addText(const std::string& text, const TextStyle& style, engine::Vec2 at, engine::Vec2 anchor);
+    // A sheet `bodySize` big between the title and the hint.
+    bool initWithTitle(const char* name, const std::string& title, engine::Size bodySize, InputKind input);
+    engine::Label* addText(const std::string& text, const TextStyle& style, engine::Vec2 at, engine::Vec2 anchor);
+    // A picture file at `at` (its middle), at its own size in design pixels.
+    engine::Sprite* addPicture(const char* file, engine::Vec2 at);
+    float width() const { return card_->getContentSize().width; }
 
 private:
     void registerListeners();

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "InputKind.h"
 
 namespace desktop {
 
@@ -8,12 +12,22 @@ struct DesktopHostTexts {
     const char* leaderboardTitle;
     const char* achievementsTitle;
     const char* noScores;
+    const char* noScoresHint;  // the friendly line under noScores
     const char* locked;
-    const char* closeHint;
-    const char* unlocked;  // the toast: "<unlocked>: <achievement title>"
+    const char* closeByMouseOrKeys;
+    const char* closeByTouch;
+    const char* unlocked;         // one unlock: "<unlocked>: <achievement title>"
+    const char* newSketchesBefore;  // several: these words, their count, the next words,
+    const char* newSketchesAfter;   // then the scenery named
+    const char* sceneryNames[11];   // the scenery of events 1..11, short, for a note naming several
 };
 
 bool isKoreanLanguage();
 const DesktopHostTexts& desktopHostTexts();
+// How a panel is closed, in the words of the device.
+const char* closeHint(InputKind input);
+// The note of unlocks that arrived together: the one achievement's title, or how many
+// pieces of scenery are new and which.
+std::string unlockNoteText(const std::vector<int>& eventNumbers);
 
 }  // namespace desktop

@@ -1,81 +1,125 @@
 #include "DesktopHostToast.h"
 
-#include "DesktopHostPanel.h"
+#include <algorithm>
+#include <string>
+
+#include "DesktopHostTexts.h"
+#include "HostLook.h"
 
 namespace desktop {
 
 namespace {
 
-constexpr const char* kColumnName = "DesktopHostToasts";
 constexpr const char* kToastName = "AchievementToast";
-constexpr int kColumnZ = DesktopHostPanel::kZOrder + 1;
-// Narrow enough to leave the score board, the life icons and the pause button uncovered.
-constexpr engine::Size kToastSize{840.0f, 80.0f};
-constexpr float kTextMargin = 24.0f;
-constexpr float kTopMargin = 16.0f;
-constexpr engine::Color3 kShade{30, 30, 30};
-constexpr std::uint8_t kShadeOpacity = 220;
-const TextStyle kToastStyle{kPenFont, 40.0f, {255, 255, 255}};
+// Above an open panel: a report can come while one is up.
+constexpr int kToastZ = 10001;
+// The game's design screen is 1920 wide; its layout scales by the window's width.
+constexpr float kDesignWidth = 1920.0f;
+// The strip between the right life icon (which ends at about 600) and the pause button
+// (which begins at about 1785), with a margin on both sides.
+constexpr float kStripLeft = 650.0f;
+constexpr float kStripRight = 1730.0f;
+constexpr float kTopMargin = 18.0f;
+constexpr float kHeight = 96.0f;
+constexpr float kSecondLine = 52.0f;
+constexpr float kTextMargin = 44.0f;
+const TextStyle kToastStyle{kPenFont, 44.0f, kInk};
 
-engine::Node* toastColumn(engine::Scene& scene) {
+// The note now up, with the events it names.
+class UnlockNote : public engine::Node {
+public:
+    static UnlockNote* create() { return engine::createAutoreleased<UnlockNote>(); }
+    bool init() override {
+        setName(kToastName);
+        return true;
+    }
+    void add(int eventNumber) {
+        events_.push_back(eventNumber);
+        redraw();
+        restartTimer();
+    }
+
+private:
+    void redraw() {
+        removeAllChildren(true);
+        const NotePlace place = unlockNotePlace(engine::Director::instance().getWinSize());
+        const float room = place.maxWidth - 2 * kTextMargin;
+        std::string text = unlockNoteText(events_);
+        engine::Label* label = noteLabel(text);
+        float height = kHeight;
+        if (label->getContentSize().width > room) {
+            // A long list goes on two lines before it is written smaller.
+            text = splitInTwo(text);
+            label = noteLabel(text);
+            height += kSecondLine;
+        }
+        fitWidth(label, room);
+        const float textWidth = label->getContentSize().width * label->getScaleX();
+        const engine::Size size{std::min(place.maxWidth, textWidth + 2 * kTextMargin), height};
+        setContentSize(size);
+        setAnchorPoint({0.5f, 1.0f});
+        setScale(place.scale);
+        setPosition(place.topCentre);
+        addChild(createPaperSheet(size), 0);
+        label->setPosition(size.width / 2, size.height / 2);
+        addChild(label, 1);
+    }
+    static engine::Label* noteLabel(const std::string& text) {
+        engine::Label* label = engine::Label::createWithTTF(text, kToastStyle.font, kToastStyle.size, {},
+                                                            engine::TextHAlign::Center);
+        label->setTextColor(kToastStyle.colour);
+        label->setAnchorPoint({0.5f, 0.5f});
+        return label;
+    }
+    // Breaks the line after the comma nearest its middle.
+    static std::string splitInTwo(const std::string& text) {
+        std::size_t best = std::string::npos;
+        for (std::size_t at = text.find(", "); at != std::string::npos; at = text.find(", ", at + 1)) {
+            const auto distance = [&](std::size_t i) { return i > text.size() / 2 ? i - text.size() / 2 : text.size() / 2 - i; };
+            if (best == std::string::npos || distance(at) < distance(best)) {
+                best = at;
+            }
+        }
+        return best == std::string::npos ? text : text.substr(0, best + 1) + "\n" + text.substr(best + 2);
+    }
+    void restartTimer() {
+        stopAllActions();
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(kToastSeconds), engine::CallFunc::create([this] { removeFromParent(true); })}));
+    }
+
+    std::vector<int> events_;
+};
+
+UnlockNote* noteUp(engine::Scene& scene) {
     for (engine::Node* child : scene.getChildren()) {
-        if (child->getName() == kColumnName) {
-            return child;
+        if (auto* note = dynamic_cast<UnlockNote*>(child)) {
+            return note;
         }
     }
-    engine::Node* column = engine::Node::create();
-    column->setName(kColumnName);
-    scene.addChild(column, kColumnZ);
-    return column;
+    return nullptr;
 }
 
 }  // namespace
 
-namespace {
-
-// Shows the note and, when its time is up, the next one waiting in the column.
-void startToast(engine::Node* toast) {
-    toast->setVisible(true);
-    toast->runAction(engine::Sequence::create({engine::DelayTime::create(kToastSeconds), engine::CallFunc::create([toast] {
-        engine::Node* column = toast->getParent();
-        toast->removeFromParent(true);
-        if (!column->getChildren().empty()) {
-            startToast(column->getChildren().front());
-        }
-    })}));
+NotePlace unlockNotePlace(engine::Size window) {
+    const float scale = window.width / kDesignWidth;
+    return {{scale * (kStripLeft + kStripRight) / 2, window.height - scale * kTopMargin}, scale,
+            kStripRight - kStripLeft};
 }
 
-}  // namespace
-
-void showToast(const std::string& text) {
+void showUnlockNote(int eventNumber) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene) {
-        engine::log("Desktop host: no running scene for the note \"%s\"", text.c_str());
+        engine::log("Desktop host: no running scene for the note of achievement %d", eventNumber);
         return;
     }
-    engine::Node* column = toastColumn(*scene);
-    const float scale = hostOverlayScale();
-    const engine::Size window = engine::Director::instance().getWinSize();
-    const bool othersWaiting = !column->getChildren().empty();
-
-    engine::Node* toast = engine::Node::create();
-    toast->setName(kToastName);
-    toast->setContentSize(kToastSize);
-    toast->setAnchorPoint({0.5f, 1.0f});
-    toast->setScale(scale);
-    toast->setPosition(window.width / 2, window.height - scale * kTopMargin);
-    toast->addChild(createPaper(kToastSize, kShade, kShadeOpacity), 0);
-    engine::Label* label = createText(text, kToastStyle, {kToastSize.width / 2, kToastSize.height / 2}, {0.5f, 0.5f});
-    const float room = kToastSize.width - 2 * kTextMargin;
-    if (label->getContentSize().width > room) {
-        label->setScale(room / label->getContentSize().width);
+    UnlockNote* note = noteUp(*scene);
+    if (!note) {
+        note = UnlockNote::create();
+        scene->addChild(note, kToastZ);
     }
-    toast->addChild(label, 1);
-    toast->setVisible(false);
-    column->addChild(toast);
-    if (!othersWaiting) {
-        startToast(toast);
-    }
+    note->add(eventNumber);
 }
 
 }  // namespace desktop

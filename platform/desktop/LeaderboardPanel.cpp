@@ -1,47 +1,72 @@
 #include "LeaderboardPanel.h"
 
-#include <string>
-
 #include "DesktopHostTexts.h"
 
 namespace desktop {
 
 namespace {
 
-constexpr engine::Color3 kInk{40, 40, 40};
-const TextStyle kRankStyle{kPenFont, 48.0f, kInk};
-const TextStyle kScoreStyle{kDigitFont, 48.0f, kInk};
-const TextStyle kDateStyle{kDigitFont, 36.0f, kInk};
-const TextStyle kEmptyStyle{kPenFont, 48.0f, kInk};
-constexpr float kFirstRowY = 760.0f;
-constexpr float kRowStep = 68.0f;
-constexpr float kRankRight = 480.0f;
-constexpr float kScoreRight = 820.0f;
-constexpr float kDateRight = 1200.0f;
+const TextStyle kRankStyle{kPenFont, 50.0f, kPencil};
+const TextStyle kScoreStyle{kPenFont, 58.0f, kInk};
+const TextStyle kDateStyle{kPenFont, 46.0f, kInk};
+const TextStyle kEmptyStyle{kPenFont, 54.0f, kInk};
+const TextStyle kEmptyHintStyle{kPenFont, 36.0f, kPencil};
+constexpr const char* kTodayMark = "res/ui/host/host_today@1920.png";
+constexpr float kWidth = 820.0f;
+constexpr float kEmptyWidth = 1000.0f;
+constexpr float kRowStep = 72.0f;
+constexpr float kEmptyHeight = 170.0f;
+constexpr float kRankRight = 190.0f;
+constexpr float kScoreRight = 380.0f;
+constexpr float kDateLeft = 450.0f;
+constexpr float kMarkCentre = 420.0f;
+constexpr float kMarkWidth = 660.0f;
 constexpr engine::Vec2 kRightMiddle{1.0f, 0.5f};
+constexpr engine::Vec2 kLeftMiddle{0.0f, 0.5f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+
+engine::Size bodySize(std::size_t rows) {
+    return rows == 0 ? engine::Size{kEmptyWidth, kEmptyHeight} : engine::Size{kWidth, kRowStep * rows};
+}
 
 }  // namespace
 
-LeaderboardPanel* LeaderboardPanel::create(const std::vector<DatedRecord>& entries) {
-    return engine::createAutoreleased<LeaderboardPanel>(entries);
+LeaderboardPanel* LeaderboardPanel::create(const std::vector<DatedRecord>& entries, const std::string& today,
+                                           InputKind input) {
+    return engine::createAutoreleased<LeaderboardPanel>(entries, today, input);
 }
 
-bool LeaderboardPanel::init(const std::vector<DatedRecord>& entries) {
+bool LeaderboardPanel::init(const std::vector<DatedRecord>& entries, const std::string& today, InputKind input) {
     const DesktopHostTexts& texts = desktopHostTexts();
-    if (!initWithTitle("LeaderboardPanel", texts.leaderboardTitle)) {
+    if (!initWithTitle("LeaderboardPanel", texts.leaderboardTitle, bodySize(entries.size()), input)) {
         return false;
     }
     if (entries.empty()) {
-        addText(texts.noScores, kEmptyStyle, {kCardSize.width / 2, kCardSize.height / 2}, kCentre);
+        const float middle = kHintRoom + kEmptyHeight / 2;
+        addText(texts.noScores, kEmptyStyle, {kEmptyWidth / 2, middle + 34}, kCentre);
+        fitWidth(addText(texts.noScoresHint, kEmptyHintStyle, {kEmptyWidth / 2, middle - 40}, kCentre),
+                 kEmptyWidth - 80);
     }
+    // Best first, from the top of the body down.
+    const float top = kHintRoom + kRowStep * static_cast<float>(entries.size());
     for (std::size_t rank = 0; rank < entries.size(); ++rank) {
-        const float y = kFirstRowY - kRowStep * static_cast<float>(rank);
-        addText(std::to_string(rank + 1) + ".", kRankStyle, {kRankRight, y}, kRightMiddle);
-        addText(std::to_string(entries[rank].value), kScoreStyle, {kScoreRight, y}, kRightMiddle);
-        addText(entries[rank].date, kDateStyle, {kDateRight, y}, kRightMiddle);
+        const float y = top - kRowStep * (static_cast<float>(rank) + 0.5f);
+        addRow(rank, entries[rank], entries[rank].date == today, y);
     }
     return true;
+}
+
+void LeaderboardPanel::addRow(std::size_t rank, const DatedRecord& entry, bool today, float y) {
+    if (today) {
+        engine::Sprite* mark = addPicture(kTodayMark, {kMarkCentre, y});
+        const float drawn = mark->getContentSize().width;
+        if (drawn > 0) {
+            mark->setScaleX(kMarkWidth / drawn);
+        }
+    }
+    addText(std::to_string(rank + 1) + ".", kRankStyle, {kRankRight, y}, kRightMiddle);
+    addText(std::to_string(entry.value), kScoreStyle, {kScoreRight, y}, kRightMiddle);
+    addText(entry.date, kDateStyle, {kDateLeft, y}, kLeftMiddle);
 }
 
 }  // namespace desktop

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "DesktopHostPanel.h"
@@ -6,11 +7,16 @@
 
 namespace desktop {
 
-// The local leaderboard: rank, best score and date of each entry, best first.
+// The local leaderboard, sized to its rows: rank, best score and date of each day, best
+// first, in the hand-written font, with today's row circled; a friendly line while empty.
 class LeaderboardPanel : public DesktopHostPanel {
 public:
-    static LeaderboardPanel* create(const std::vector<DatedRecord>& entries);
-    bool init(const std::vector<DatedRecord>& entries);
+    static LeaderboardPanel* create(const std::vector<DatedRecord>& entries, const std::string& today,
+                                    InputKind input);
+    bool init(const std::vector<DatedRecord>& entries, const std::string& today, InputKind input);
+
+private:
+    void addRow(std::size_t rank, const DatedRecord& entry, bool today, float y);
 };
 
 }  // namespace desktop

@@ -47,10 +47,12 @@ bool contains(const std::vector<std::string>& texts, const std::string& text) {
 // A whole game on the desktop host, with a fixed date.
 class DesktopHostGameTest : public MenuTest {
 protected:
-    void launchWithHost(const game_test::GameOptions& options, bool refuseAchievements = false) {
+    void launchWithHost(const game_test::GameOptions& options, bool refuseAchievements = false,
+                        desktop::InputKind input = desktop::InputKind::MouseAndKeys) {
         launch(options);
         desktop::DesktopHostSettings settings;
         settings.dataDir = dataDir().string();
+        settings.inputKind = [input] { return input; };
         settings.refuseAchievements = refuseAchievements;
         settings.quit = [this] {
             ++quitRequests_;
@@ -150,15 +152,51 @@ std::vector<std::string> visibleNotes() {
     return notes;
 }
 
-TEST_F(DesktopHostGameTest, NotesOfUnlocksAtOnceTakeTurns) {
-    launchWithHost(menus_test::withStore(intEntry("bestscore", 30)));
+struct NoteCase {
+    const char* name;
+    int bestScore;
+    const char* language;
+    const char* note;
+};
+
+class UnlockNoteTest : public DesktopHostGameTest, public ::testing::WithParamInterface<NoteCase> {};
+
+// A stored best score reaches several pieces of scenery in one frame: one note, shown once.
+TEST_P(UnlockNoteTest, UnlocksAtOnceMakeOneNoteNamingThemAll) {
+    const NoteCase& note = GetParam();
+    game_test::GameOptions options = menus_test::withStore(intEntry("bestscore", note.bestScore));
+    options.language = note.language;
+    launchWithHost(options);
     runLogo();
     tapStartAndWaitForPlay();
-    EXPECT_EQ(visibleNotes(), std::vector<std::string>{"Achievement unlocked: Sketch court line"});
-    runner().runSeconds(desktop::kToastSeconds);
-    EXPECT_EQ(visibleNotes(), std::vector<std::string>{"Achievement unlocked: Sketch court fence"});
+    EXPECT_EQ(visibleNotes(), std::vector<std::string>{note.note});
     runner().runSeconds(desktop::kToastSeconds);
     EXPECT_TRUE(visibleNotes().empty());
+    runner().runSeconds(desktop::kToastSeconds);
+    EXPECT_TRUE(visibleNotes().empty()) << "no note follows the first";
+}
+
+void PrintTo(const NoteCase& note, std::ostream* out) { *out << note.name; }
+
+const NoteCase kNotes[] = {
+    {"Two", 30, "en", "2 new sketches: court line, court fence"},
+    {"Three", 45, "en", "3 new sketches: court line, court fence, boxwood"},
+    {"Korean", 30, "ko", "새 스케치 2개: 코트라인, 코트울타리"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Host, UnlockNoteTest, ::testing::ValuesIn(kNotes),
+                         [](const ::testing::TestParamInfo<NoteCase>& info) { return info.param.name; });
+
+// Eleven names on one line would be written too small: the note takes two lines.
+TEST_F(DesktopHostGameTest, AllElevenAtOnceGoOnTwoLinesOfOneNote) {
+    launchWithHost(menus_test::withStore(intEntry("bestscore", 999)));
+    runLogo();
+    tapStartAndWaitForPlay();
+    const std::vector<std::string> notes = visibleNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes.front(),
+              "11 new sketches: court line, court fence, boxwood, sky and clouds,\n"
+              "grass, trees, court colour, birds, a cat, the kid, buildings");
 }
 
 struct PanelCase {
@@ -257,7 +295,7 @@ TEST_F(DesktopHostGameTest, LeaderboardPanelListsTheStoredDaysAndToday) {
     openPauseMenu();
     tapOn("btn_rank_01@1920.png");
 
-    const std::vector<std::string> expected{"Best scores", "Click or press Back to close", "1.", "120", "2025-03-01",
+    const std::vector<std::string> expected{"Best scores", "Esc or a click closes this page", "1.", "120", "2025-03-01",
                                             "2.", "40", "2025-03-02", "3.", "15", kToday};
     EXPECT_EQ(textsOf(sceneChild("LeaderboardPanel")), expected);
 }
@@ -270,6 +308,43 @@ TEST_F(DesktopHostGameTest, EmptyLeaderboardSaysSo) {
     tapOn("btn_rank_01@1920.png");
     EXPECT_TRUE(contains(textsOf(sceneChild("LeaderboardPanel")), "No scores yet"));
 }
+
+struct HintCase {
+    const char* name;
+    desktop::InputKind input;
+    const char* language;
+    const char* hint;
+};
+
+class CloseHintTest : public DesktopHostGameTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(CloseHintTest, NamesWhatThePlayerDoesOnThisDevice) {
+    const HintCase& hint = GetParam();
+    game_test::GameOptions options;
+    options.language = hint.language;
+    launchWithHost(options, false, hint.input);
+    runLogo();
+    tapStartAndWaitForPlay();
+    openPauseMenu();
+    for (const char* button : {"btn_rank_01@1920.png", "btn_achievement_01@1920.png"}) {
+        tapOn(button);
+        EXPECT_TRUE(contains(textsOf(openPanel()), hint.hint)) << button;
+        runner().backKey();
+        runner().step(1);
+    }
+}
+
+void PrintTo(const HintCase& hint, std::ostream* out) { *out << hint.name; }
+
+const HintCase kHints[] = {
+    {"Desktop", desktop::InputKind::MouseAndKeys, "en", "Esc or a click closes this page"},
+    {"TouchScreen", desktop::InputKind::Touch, "en", "Tap to close this page"},
+    {"KoreanDesktop", desktop::InputKind::MouseAndKeys, "ko", "Esc 키를 누르거나 클릭하면 닫힙니다"},
+    {"KoreanTouchScreen", desktop::InputKind::Touch, "ko", "화면을 탭하면 닫힙니다"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Host, CloseHintTest, ::testing::ValuesIn(kHints),
+                         [](const ::testing::TestParamInfo<HintCase>& info) { return info.param.name; });
 
 // The headless run's script player stops at the quit request; a later command never runs.
 TEST_F(DesktopHostGameTest, LeavingThroughTheExitMenuEndsTheRun) {

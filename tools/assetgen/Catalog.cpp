@@ -35,6 +35,7 @@ Catalog buildCatalog() {
     append(c.files, ballPictures());
     append(c.files, courtPictures());
     append(c.files, eventPictures());
+    append(c.files, hostPictures());
     return c;
 }
 
