@@ -95,15 +95,17 @@ void drawArm(Pencil& p, const Mapper& m, const Build& b, const Skeleton& s, int 
     p.blob(m(s.hand[i]), b.limb * 1.05, b.limb * 1.05, skin, outline);
 }
 
-void drawTrunk(Pencil& p, const Mapper& m, const Build& b, const Skeleton& s) {
+void drawTrunk(Pencil& p, const Mapper& m, const Build& b, const Skeleton& s, Vec drag) {
     Vec up = normalized(s.neck - s.hip);
     Vec side = perpendicular(up) * -1.0;  // forward
-    // Broad at the shoulders, narrower at the waist, with a rounded back.
+    // Broad at the shoulders, narrower at the waist, with a rounded back; the loose hem
+    // trails the movement, the back a little.
     std::vector<Vec> shirt = {
-        s.hip - side * (b.chest * 0.85) - up * 6, s.hip + side * (b.chest * 0.8) - up * 6,
+        s.hip - side * (b.chest * 0.85) - up * 6 + drag, s.hip + side * (b.chest * 0.8) - up * 6 + drag * 0.7,
         lerp(s.hip, s.shoulder, 0.6) + side * (b.chest * 0.95), s.shoulder + side * (b.chest * 1.0) + up * 4,
         s.neck + side * (b.chest * 0.45) + up * 2, s.neck - side * (b.chest * 0.55) + up * 2,
-        s.shoulder - side * (b.chest * 1.1) + up * 2, lerp(s.hip, s.shoulder, 0.55) - side * (b.chest * 1.05),
+        s.shoulder - side * (b.chest * 1.1) + up * 2,
+        lerp(s.hip, s.shoulder, 0.55) - side * (b.chest * 1.05) + drag * 0.4,
     };
     p.shape(m(shirt), b.shirt, {.width = 2.4});
     p.hatch(m(shirt), {.angle = 70, .spacing = 7, .darkness = 0.26});
@@ -130,9 +132,15 @@ void drawHead(Pencil& p, const Mapper& m, const Build& b, const Pose& pose, cons
                c + fwd * (r * 0.9) - up * (r * 0.25)}),
             palette::skin, {.width = 1.8});
     // Hair over the back and the top; a cap adds a peak.
+    // Hair at the back of the head trails the movement more the further back it grows (a
+    // cap holds it down).
+    const Vec trail = b.cap ? Vec{0, 0} : pose.drag;
     std::vector<Vec> hair;
-    for (int i = 0; i <= 11; ++i) hair.push_back(c + polar(r * 1.08, 35 + 15.0 * i));
-    hair.push_back(c + fwd * (-r * 0.55) - up * (r * 0.35));
+    for (int i = 0; i <= 11; ++i) {
+        const double degrees = 35 + 15.0 * i;
+        hair.push_back(c + polar(r * 1.08, degrees) + trail * std::clamp((degrees - 110) / 90, 0.0, 1.0));
+    }
+    hair.push_back(c + fwd * (-r * 0.55) - up * (r * 0.35) + trail * 0.8);
     hair.push_back(c + fwd * (-r * 0.1) + up * (r * 0.45));
     p.shape(m(hair), b.cap ? b.shirt : b.hair, outline);
     if (b.cap) {
@@ -175,6 +183,7 @@ Pose mix(const Pose& a, const Pose& b, double t) {
     }
     if (a.ball && b.ball) r.ball = lerp(*a.ball, *b.ball, t);
     r.ballSpin = lerp(a.ballSpin, b.ballSpin, t);
+    r.drag = lerp(a.drag, b.drag, t);
     return r;
 }
 
@@ -184,7 +193,7 @@ void drawFigure(Pencil& p, Vec anchor, bool facingLeft, const Build& build, cons
     constexpr double kFarShade = 0.82;
     drawArm(p, m, build, s, 0, kFarShade);
     drawLeg(p, m, build, s, 0, kFarShade);
-    drawTrunk(p, m, build, s);
+    drawTrunk(p, m, build, s, pose.drag);
     drawLeg(p, m, build, s, 1, 1.0);
     drawHead(p, m, build, pose, s);
     if (pose.ball) drawBall(p, m(*pose.ball), kBallRadius, pose.ballSpin);

@@ -38,6 +38,7 @@ struct Pose {
     std::optional<Vec> ball;  // centre of a ball held or near the hands
     double ballSpin = 0;
     double mouth = 0;  // -1 sad, 0 calm, 1 smiling, 2 open (cheering)
+    Vec drag{0, 0};    // how far loose hair and the shirt's hem trail behind the movement
     bool eyesClosed = false;
 };
 

@@ -1,5 +1,5 @@
 // The passer beside the ball basket: takes a ball from the basket, bounce-passes it
-// to the shooter and cheers him on. Frame 1 (and 15) is his still pose.
+// to the shooter with both hands and urges him on. Frame 1 (and 15) is his still pose.
 #include "Art.h"
 #include "Figure.h"
 #include "Names.h"
@@ -49,6 +49,11 @@ Pose withHands(Pose p, Vec far, Vec near) {
     return p;
 }
 
+// A two-handed bounce pass: he turns to the basket and takes a ball, brings it to his
+// chest with both hands as he steps towards the shooter, and pushes it down and forward;
+// it leaves his hands where the pass ball starts, in the frame shown when the ball is
+// launched. His arms follow it, pointing at the floor where it bounces, then he urges
+// the shooter on and settles back.
 std::vector<Step> passSteps() {
     std::vector<Step> steps;
     steps.push_back({idle()});
@@ -58,33 +63,63 @@ std::vector<Step> passSteps() {
     steps.push_back({bend, true});
     Pose grab = withHands(bend, {70, 172}, {76, 160});
     grab.ball = Vec{78, 178};
+    grab.hip = {-8, 140};
     steps.push_back({grab, true});
-    Pose chest = withHands(idle(), {26, 200}, {6, 184});
-    chest.ball = Vec{18, 192};
-    steps.push_back({chest});
-    Pose push = withHands(idle(), kHandOver + Vec{-4, 14}, kHandOver + Vec{-16, -2});
+    // Wind-up: the ball at the chest in both hands, knees bent, weight on the back foot.
+    Pose gather = idle();
+    gather.hip = {-16, 144};
+    gather.lean = -4;
+    gather.ball = Vec{20, 204};
+    gather.hand[0] = *gather.ball + Vec{6, 12};
+    gather.hand[1] = *gather.ball + Vec{-10, -10};
+    gather.foot[0] = {-34, 0};
+    gather.foot[1] = {14, 0};
+    gather.mouth = 0;
+    steps.push_back({gather});
+    // Release: stepped in, both arms pushing down and forward; the ball is at the hand-over
+    // point between his hands.
+    Pose push = idle();
+    push.hip = {-34, 146};
+    push.lean = 18;
     push.ball = kHandOver;
-    push.lean = 10;
-    push.foot[1] = {26, 0};
+    push.hand[0] = kHandOver + Vec{-4, 20};
+    push.hand[1] = kHandOver + Vec{-22, 4};
+    push.foot[0] = {-56, 0};
+    push.foot[1] = {18, 0};
+    push.mouth = 2;
     steps.push_back({push});
-    Pose follow = withHands(idle(), {52, 118}, {46, 112});
-    follow.lean = 16;
-    follow.foot[1] = {26, 0};
-    follow.mouth = 2;
+    // Follow-through: arms straight after the ball, palms turned out, towards the bounce.
+    Pose follow = push;
+    follow.ball.reset();
+    follow.hip = {-26, 146};
+    follow.lean = 22;
+    follow.hand[0] = {58, 128};
+    follow.hand[1] = {50, 118};
     steps.push_back({follow});
-    Pose settle = withHands(idle(), {38, 108}, {30, 104});
-    settle.lean = 8;
-    steps.push_back({settle});
-    steps.push_back({withHands(idle(), {12, 96}, {20, 96})});
-    // A wave to the shooter while the ball is on its way.
-    const Vec wave[] = {{26, 296}, {46, 300}, {22, 304}, {44, 296}};
-    for (Vec hand : wave) {
-        Pose cheer = withHands(idle(), {-10, 84}, hand);
-        cheer.mouth = 2;
-        steps.push_back({cheer});
+    Pose hold = follow;
+    hold.lean = 17;
+    hold.hand[0] = {60, 142};
+    hold.hand[1] = {54, 132};
+    steps.push_back({hold});
+    // Recovery: the back foot comes up, the arms drop.
+    Pose recover = idle();
+    recover.hip = {-10, 150};
+    recover.lean = 8;
+    recover.hand[0] = {36, 116};
+    recover.hand[1] = {30, 110};
+    recover.foot[0] = {-24, 0};
+    recover.foot[1] = {20, 0};
+    steps.push_back({recover});
+    steps.push_back({withHands(idle(), {14, 98}, {20, 96})});
+    // "Go on!": a fist pumped at chest height towards the shooter, twice.
+    const Vec fists[] = {{34, 214}, {30, 186}, {36, 218}, {28, 180}};
+    for (Vec fist : fists) {
+        Pose urge = withHands(idle(), {-10, 88}, fist);
+        urge.lean = fist.y > 200 ? 6 : 2;
+        urge.mouth = 2;
+        steps.push_back({urge});
     }
-    steps.push_back({withHands(idle(), {-10, 84}, {24, 190})});
-    steps.push_back({idle()});
+    steps.push_back({withHands(idle(), {-10, 84}, {20, 120})});
     steps.push_back({idle()});
     return steps;
 }

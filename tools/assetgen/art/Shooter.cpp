@@ -24,9 +24,8 @@ Build shooterBuild() {
 // Local coordinates: +x towards the basket. The shot leaves design (1380, 570).
 constexpr Vec kRelease{kFeet.x - 1380, 570 - kFeet.y};
 
-Pose holding(Vec ball, double hipY = 168) {
+Pose holding(Vec ball) {
     Pose p;
-    p.hip = {0, hipY};
     p.ball = ball;
     p.hand[0] = ball + Vec{4, 14};
     p.hand[1] = ball + Vec{-16, -4};
@@ -92,20 +91,34 @@ std::vector<Pose> dribblePoses() {
     return poses;
 }
 
+// Anticipation before the jump: he sinks with the ball, deepest in the second frame, then
+// drives up through his legs; hair and shirt lag behind the rise. The last frame has the
+// hands at the release point.
 std::vector<Pose> jumpPoses() {
     std::vector<Pose> poses;
-    poses.push_back(shootingHands(crouch(Pose{}, 16), {30, 196}));
-    poses.push_back(shootingHands(crouch(Pose{}, 30), {30, 236}));
-    Pose rise = shootingHands(crouch(Pose{}, 6), {36, 326});
+    poses.push_back(shootingHands(crouch(Pose{}, 20), {30, 192}));
+    Pose load = shootingHands(crouch(Pose{}, 40), {34, 200});
+    load.headTilt = 6;
+    poses.push_back(load);
+    Pose drive = shootingHands(crouch(Pose{}, 4), {36, 326});
+    drive.foot[0] = {-20, 6};  // up on the toes
+    drive.drag = {0, -6};
+    poses.push_back(drive);
+    Pose lift = shootingHands(airborne(Pose{}, 34), {42, 410});
+    lift.drag = {0, -9};
+    poses.push_back(lift);
+    Pose rise = shootingHands(airborne(Pose{}, 74), {47, 470});
+    rise.drag = {0, -5};
     poses.push_back(rise);
-    poses.push_back(shootingHands(airborne(Pose{}, 30), {42, 410}));
-    poses.push_back(shootingHands(airborne(Pose{}, 70), {47, 470}));
     Pose apex = shootingHands(airborne(Pose{}, 95), kRelease);
     apex.headTilt = -12;
     poses.push_back(apex);
     return poses;
 }
 
+// Follow-through: the shooting arm stays stretched towards the basket while he falls, the
+// hair and hem float up as he drops, and the landing squashes him into a deep bend before
+// he stands ready again.
 std::vector<Pose> throwPoses() {
     std::vector<Pose> poses;
     Pose release = airborne(Pose{}, 95);
@@ -113,18 +126,22 @@ std::vector<Pose> throwPoses() {
     release.hand[0] = kRelease + Vec{14, -14};
     release.headTilt = -12;
     poses.push_back(release);
-    Pose follow = airborne(Pose{}, 70);
-    follow.hand[1] = {76, 430};
-    follow.hand[0] = {84, 420};
-    follow.headTilt = -8;
+    Pose follow = airborne(Pose{}, 72);
+    follow.hand[1] = {96, 452};
+    follow.hand[0] = {102, 440};
+    follow.headTilt = -10;
+    follow.drag = {0, 4};
     poses.push_back(follow);
     Pose fall = airborne(Pose{}, 30);
-    fall.hand[1] = {80, 360};
-    fall.hand[0] = {86, 350};
+    fall.hand[1] = {100, 390};
+    fall.hand[0] = {104, 378};
+    fall.headTilt = -6;
+    fall.drag = {0, 8};
     poses.push_back(fall);
-    Pose land = crouch(Pose{}, 22);
-    land.hand[1] = {66, 250};
-    land.hand[0] = {72, 240};
+    Pose land = crouch(Pose{}, 34);
+    land.hand[1] = {70, 236};
+    land.hand[0] = {76, 226};
+    land.drag = {0, 4};
     poses.push_back(land);
     poses.push_back(ready());
     return poses;
@@ -144,10 +161,11 @@ std::vector<Pose> catchPoses() {
     arrive.foot[0] = {-18, 0};
     arrive.foot[1] = {16, 0};
     arrive.mouth = 2;
-    Pose pullIn = holding({28, 222}, 164);
-    pullIn.lean = 4;
-    pullIn.mouth = 1;
-    return {arrive, pullIn, standWithBall()};
+    // The catch gives with the ball: arms and knees soak it up as it comes in to the chest.
+    Pose give = crouch(holding({26, 214}), 16);
+    give.drag = {-3, 3};
+    give.mouth = 1;
+    return {arrive, give, standWithBall()};
 }
 
 std::vector<Pose> gameOverPoses() {
