@@ -29,6 +29,19 @@ Director& Director::instance() {
     return *director;
 }
 
+void Director::setFrameForWindow(Size windowPixels) {
+    winSize_ = FrameTransform::frameFor(windowPixels);
+    fitFrameToWindow(windowPixels);
+}
+
+// The layout stays as it was made; only where it is shown changes.
+void Director::fitFrameToWindow(Size windowPixels) {
+    frameTransform_ = FrameTransform::fit(winSize_, windowPixels);
+    if (device_) {
+        device_->setFrameTransform(frameTransform_);
+    }
+}
+
 void Director::setAnimationInterval(double seconds) {
     if (seconds > 0) {
         animationInterval_ = seconds;

@@ -3,6 +3,7 @@
 
 #include "core/ActionManager.h"
 #include "core/EventDispatcher.h"
+#include "core/FrameTransform.h"
 #include "core/Math.h"
 #include "core/Renderer.h"
 #include "core/Scheduler.h"
@@ -19,8 +20,16 @@ class Director {
 public:
     static Director& instance();
 
+    // The game's frame: the size it lays out on, fixed at launch (see FrameTransform).
     Size getWinSize() const { return winSize_; }
-    void setWinSize(Size size) { winSize_ = size; }  // the backend keeps it current
+    void setWinSize(Size size) { winSize_ = size; }
+    // Where the frame is shown in the window; the backend keeps it current through
+    // resizes. Hosts that place things by the window read it here.
+    const FrameTransform& getFrameTransform() const { return frameTransform_; }
+    // At launch: the frame for a window of this many pixels, shown in it.
+    void setFrameForWindow(Size windowPixels);
+    // After a resize: the same frame, fitted to the window's new pixel size.
+    void fitFrameToWindow(Size windowPixels);
     View* getView() const { return view_; }
     void setView(View* view) { view_ = view; }
 
@@ -68,6 +77,7 @@ private:
     void setPendingScene(Scene* scene);
 
     Size winSize_;
+    FrameTransform frameTransform_;
     View* view_ = nullptr;
     double animationInterval_ = 1.0 / 60;
     bool displayStats_ = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FrameTransform.h"
 #include "core/Math.h"
 
 namespace engine {
@@ -65,7 +66,10 @@ public:
     virtual void destroyTexture(unsigned handle) = 0;
     // Draws the list onto a white-cleared frame; custom commands run in order.
     virtual void render(const Renderer& list) = 0;
-    virtual void setClipRect(bool enabled, Rect windowPixels) = 0;
+    // Where the game's frame lies in the output; the list and clip rectangles are in frame
+    // pixels. Until it is set, the frame is the whole output.
+    virtual void setFrameTransform(const FrameTransform& /*transform*/) {}
+    virtual void setClipRect(bool enabled, Rect framePixels) = 0;
     virtual void present() = 0;
 };
 

@@ -41,6 +41,9 @@ std::string freshTemporaryFolder() {
     return pattern;
 }
 
+// Script and test coordinates are window pixels; the game counts in its frame.
+Vec2 inFrame(Vec2 windowPoint) { return Director::instance().getFrameTransform().toFrame(windowPoint); }
+
 }  // namespace
 
 struct HeadlessRunner::State {
@@ -90,8 +93,8 @@ HeadlessRunner::HeadlessRunner(RunOptions options) : state_(std::make_unique<Sta
 
     s.session.emplace(s.options);
 
-    director.setWinSize(s.options.windowSize);
     director.setGraphicsDevice(&s.device);
+    director.setFrameForWindow(s.options.windowSize);
     director.setSkipDrawing(s.options.skipDrawing);
     View::setFactory([&s](const std::string& title) {
         s.views.push_back(std::make_unique<SdlView>(title, s.options.windowSize, s.device));
@@ -136,9 +139,9 @@ void HeadlessRunner::runSeconds(float seconds) {
     step(static_cast<int>(std::ceil(static_cast<double>(seconds) / dt)));
 }
 
-void HeadlessRunner::touchDown(Vec2 p) { Director::instance().getEventDispatcher().dispatchTouchBegan(p); }
-void HeadlessRunner::touchMove(Vec2 p) { Director::instance().getEventDispatcher().dispatchTouchMoved(p); }
-void HeadlessRunner::touchUp(Vec2 p) { Director::instance().getEventDispatcher().dispatchTouchEnded(p); }
+void HeadlessRunner::touchDown(Vec2 p) { Director::instance().getEventDispatcher().dispatchTouchBegan(inFrame(p)); }
+void HeadlessRunner::touchMove(Vec2 p) { Director::instance().getEventDispatcher().dispatchTouchMoved(inFrame(p)); }
+void HeadlessRunner::touchUp(Vec2 p) { Director::instance().getEventDispatcher().dispatchTouchEnded(inFrame(p)); }
 
 void HeadlessRunner::tap(Vec2 p) {
     touchDown(p);
@@ -177,7 +180,7 @@ bool HeadlessRunner::screenshot(const std::string& pngPath) {
 
 std::string HeadlessRunner::dumpJson() const {
     const Scene* scene = Director::instance().getRunningScene();
-    return scene ? dumpSceneJson(*scene) : "null";
+    return scene ? dumpSceneJson(*scene, Director::instance().getFrameTransform()) : "null";
 }
 
 unsigned long HeadlessRunner::frame() const { return state_->frame; }

@@ -32,7 +32,8 @@ public:
     void step(int frames = 1);            // main-loop iterations with the fixed dt
     void runSeconds(float seconds);       // ceil(seconds / dt) frames
 
-    // Window pixels, origin lower left; applied before the next step.
+    // Window pixels, origin lower left, mapped into the game's frame; applied before the
+    // next step.
     void touchDown(Vec2 p);
     void touchMove(Vec2 p);
     void touchUp(Vec2 p);

@@ -17,7 +17,7 @@ void writePicture(JsonWriter& json, const Sprite& sprite) {
     }
 }
 
-void writeNode(JsonWriter& json, const Node& node) {
+void writeNode(JsonWriter& json, const Node& node, const FrameTransform& frame) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
     const auto* label = dynamic_cast<const Label*>(&node);
     json.beginObject().field("type", node.getTypeName()).field("name", node.getName());
@@ -28,7 +28,7 @@ void writeNode(JsonWriter& json, const Node& node) {
         json.field("text", label->getString());
     }
     const Vec2 pos = node.getPosition();
-    const Vec2 world = node.getWorldAnchorPosition();
+    const Vec2 world = frame.toWindow(node.getWorldAnchorPosition());
     const Vec2 anchor = node.getAnchorPoint();
     const Size size = node.getContentSize();
     json.pair("pos", pos.x, pos.y)
@@ -44,17 +44,17 @@ void writeNode(JsonWriter& json, const Node& node) {
         .pair("size", size.width, size.height);
     json.key("children").beginArray();
     for (const Node* child : node.getChildren()) {
-        writeNode(json, *child);
+        writeNode(json, *child, frame);
     }
     json.endArray().endObject();
 }
 
 }  // namespace
 
-std::string dumpSceneJson(const Node& root) {
+std::string dumpSceneJson(const Node& root, const FrameTransform& frame) {
     std::string out;
     JsonWriter json(out);
-    writeNode(json, root);
+    writeNode(json, root, frame);
     return out;
 }
 

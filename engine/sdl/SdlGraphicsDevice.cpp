@@ -69,6 +69,16 @@ TexelFacts scanTexels(SDL_Surface* surface) {
 
 bool whiteAndOpaque(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
+const Vertex* placeInOutput(const Vertex* corners, const FrameTransform& transform, Vertex (&placed)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        placed[i] = corners[i];
+        const Vec2 at = transform.toWindow({corners[i].x, corners[i].y});
+        placed[i].x = at.x;
+        placed[i].y = at.y;
+    }
+    return placed;
+}
+
 bool allVerticesOpaque(const std::vector<SDL_Vertex>& vertices) {
     return std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
 }
@@ -192,15 +202,57 @@ Size SdlGraphicsDevice::outputSize() const {
     return {float(width), float(height)};
 }
 
-void SdlGraphicsDevice::render(const Renderer& list) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    const Size frame = outputSize();
-    const bool coveredAtOnce = findHiddenQuads(list, frame);
-    if (!coveredAtOnce) {
-        SDL_RenderClear(renderer_);
+void SdlGraphicsDevice::setFrameTransform(const FrameTransform& transform) {
+    transform_ = transform;
+    if (transform.isIdentity()) {
+        transform_.reset();
     }
-    stillBlank_ = !coveredAtOnce;
+}
+
+SDL_Rect SdlGraphicsDevice::toOutput(Rect framePixels) const {
+    const Rect placed = transform_ ? transform_->toWindow(framePixels) : framePixels;
+    const float outputHeight = outputSize().height;
+    const float left = std::floor(placed.origin.x);
+    const float right = std::ceil(placed.origin.x + placed.size.width);
+    const float top = std::floor(outputHeight - (placed.origin.y + placed.size.height));
+    const float bottom = std::ceil(outputHeight - placed.origin.y);
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+            static_cast<int>(bottom - top)};
+}
+
+SDL_Rect SdlGraphicsDevice::frameInOutput() const {
+    if (!transform_) {
+        const Size output = outputSize();
+        return {0, 0, static_cast<int>(output.width), static_cast<int>(output.height)};
+    }
+    const Rect frame = transform_->frameInWindow();
+    const float outputHeight = outputSize().height;
+    const int left = static_cast<int>(std::lround(frame.origin.x));
+    const int right = static_cast<int>(std::lround(frame.origin.x + frame.size.width));
+    const int top = static_cast<int>(std::lround(outputHeight - (frame.origin.y + frame.size.height)));
+    const int bottom = static_cast<int>(std::lround(outputHeight - frame.origin.y));
+    return {left, top, right - left, bottom - top};
+}
+
+// Nothing of the game's drawing spills into the margins.
+void SdlGraphicsDevice::clipToFrame() {
+    if (transform_) {
+        const SDL_Rect frame = frameInOutput();
+        SDL_RenderSetClipRect(renderer_, &frame);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void SdlGraphicsDevice::render(const Renderer& list) {
+    const Size output = outputSize();
+    // A cover hides the clear only where there are no margins to paint.
+    const bool coveredAtOnce = findHiddenQuads(list, transform_ ? transform_->frame : output);
+    stillBlank_ = transform_ || !coveredAtOnce;
+    if (stillBlank_) {
+        margins_.clear(renderer_, frameInOutput());
+    }
+    clipToFrame();
     const std::vector<DrawCommand>& commands = list.commands();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
@@ -209,7 +261,7 @@ void SdlGraphicsDevice::render(const Renderer& list) {
                 command.custom->func();
             }
         } else {
-            drawQuads(command, list.vertices(), frame, firstVisible_[i]);
+            drawQuads(command, list.vertices(), output, firstVisible_[i]);
         }
     }
 }
@@ -265,20 +317,26 @@ void SdlGraphicsDevice::ensureQuadIndices(std::size_t quadCount) {
     }
 }
 
-// The engine counts y up from the bottom of the window, SDL down from the top.
-void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size frame,
+// The engine counts y up from the bottom of the window, SDL down from the top. Corners
+// are placed in the output first, so that pictures are cut and drawn at the output's own
+// pixel size, as crisp after a resize as at launch.
+void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size output,
                                   std::size_t firstQuad) {
     if (firstQuad >= command.quadCount || command.firstVertex + command.quadCount * 4 > vertices.size()) {
         return;
     }
     const Slot* slot = slotOf(command.texture);
-    const QuadTarget target{frame, slot ? slot->size : Size{}};
+    const QuadTarget target{output, slot ? slot->size : Size{}};
     vertices_.clear();
+    Vertex placed[4];
     for (std::size_t quad = firstQuad; quad < command.quadCount; ++quad) {
         const Vertex* corners = &vertices[command.firstVertex + quad * 4];
+        if (transform_) {
+            corners = placeInOutput(corners, *transform_, placed);
+        }
         UprightCopy copy;
-        if (software_ && slot && asUprightCopy(corners, slot->size, frame.height, copy) &&
-            copiesWithoutScratch(copy, frame)) {
+        if (software_ && slot && asUprightCopy(corners, slot->size, output.height, copy) &&
+            copiesWithoutScratch(copy, output)) {
             drawTiles(slot);
             // White paper over the still cleared frame changes no pixel.
             if (!(stillBlank_ && slot->blank && whiteAndOpaque(copy.colour))) {
@@ -328,18 +386,19 @@ void SdlGraphicsDevice::drawTiles(const Slot* slot) {
     vertices_.clear();
 }
 
-void SdlGraphicsDevice::setClipRect(bool enabled, Rect windowPixels) {
+// A scissor never reaches beyond the frame.
+void SdlGraphicsDevice::setClipRect(bool enabled, Rect framePixels) {
     if (!enabled) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipToFrame();
         return;
     }
-    const float left = std::floor(windowPixels.origin.x);
-    const float right = std::ceil(windowPixels.origin.x + windowPixels.size.width);
-    const float top = std::floor(outputSize().height -
-                                 (windowPixels.origin.y + windowPixels.size.height));
-    const float bottom = std::ceil(outputSize().height - windowPixels.origin.y);
-    const SDL_Rect clip{static_cast<int>(left), static_cast<int>(top),
-                        static_cast<int>(right - left), static_cast<int>(bottom - top)};
+    SDL_Rect clip = toOutput(framePixels);
+    if (transform_) {
+        const SDL_Rect frame = frameInOutput();
+        SDL_Rect inside{};
+        SDL_IntersectRect(&clip, &frame, &inside);
+        clip = inside;
+    }
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/Math.h"
 #include "core/Renderer.h"
 #include "sdl/FontCache.h"
+#include "sdl/FrameMargins.h"
 #include "sdl/PicturePrefetch.h"
 #include "sdl/UprightCopy.h"
 
@@ -31,7 +33,8 @@ public:
                                std::string& error) override;
     void destroyTexture(unsigned handle) override;
     void render(const Renderer& list) override;
-    void setClipRect(bool enabled, Rect windowPixels) override;
+    void setFrameTransform(const FrameTransform& transform) override;
+    void setClipRect(bool enabled, Rect framePixels) override;
     void present() override;
 
     std::size_t liveTextureCount() const;
@@ -49,10 +52,14 @@ private:
     };
     const Slot* slotOf(unsigned handle) const;
     Size outputSize() const;
+    // Frame pixels (y up) to an output rectangle (y down), whole pixels.
+    SDL_Rect toOutput(Rect framePixels) const;
+    SDL_Rect frameInOutput() const;
+    void clipToFrame();
     void ensureQuadIndices(std::size_t quadCount);
     bool findHiddenQuads(const Renderer& list, Size frame);
     bool coversFrame(unsigned texture, const Vertex* corners, Size frame) const;
-    void drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size frame, std::size_t firstQuad);
+    void drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size output, std::size_t firstQuad);
     static bool copiesWithoutScratch(const UprightCopy& copy, Size frame);
     void drawCopy(const Slot& slot, const UprightCopy& copy);
     void drawTiles(const Slot* slot);
@@ -61,6 +68,8 @@ private:
     bool software_ = false;  // SDL's own pixel loops: upright pictures go as rectangle copies
     FontCache fonts_;
     PicturePrefetch prefetched_;
+    FrameMargins margins_;
+    std::optional<FrameTransform> transform_;  // none: the frame is the whole output
     std::vector<Slot> textures_;  // handle - 1 -> texture
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> quadIndices_;

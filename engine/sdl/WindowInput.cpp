@@ -35,11 +35,11 @@ KeyCode gameKey(SDL_Keycode key) {
 Vec2 fromPoints(int x, int y, const PointerSpace& space) {
     const float scaleX = space.points.width > 0 ? space.pixels.width / space.points.width : 1.0f;
     const float scaleY = space.points.height > 0 ? space.pixels.height / space.points.height : 1.0f;
-    return {static_cast<float>(x) * scaleX, space.pixels.height - static_cast<float>(y) * scaleY};
+    return space.frame.toFrame({static_cast<float>(x) * scaleX, space.pixels.height - static_cast<float>(y) * scaleY});
 }
 
 Vec2 fromFractions(float x, float y, const PointerSpace& space) {
-    return {x * space.pixels.width, space.pixels.height - y * space.pixels.height};
+    return space.frame.toFrame({x * space.pixels.width, space.pixels.height - y * space.pixels.height});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL_events.h>
 
+#include "core/FrameTransform.h"
 #include "core/Math.h"
 
 namespace engine {
@@ -8,10 +9,12 @@ namespace engine {
 class EventDispatcher;
 
 // Where pointer positions land: mouse positions come in window points, finger positions
-// as fractions of the window, and the game counts drawable pixels from the lower left.
+// as fractions of the window; the game counts the pixels of its frame from the lower left,
+// and the frame lies in the window's drawable pixels where `frame` puts it.
 struct PointerSpace {
     Size points;
     Size pixels;
+    FrameTransform frame;  // by default the frame is the window
 };
 
 // Turns SDL's input into the game's one touch and its released keys. The left mouse

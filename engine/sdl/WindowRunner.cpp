@@ -78,7 +78,9 @@ struct WindowRunner::State {
 
     View* openView(const std::string& title);
     void followDrawableSize();
-    PointerSpace pointerSpace() const { return {window->pointSize(), window->drawableSize()}; }
+    PointerSpace pointerSpace() const {
+        return {window->pointSize(), window->drawableSize(), Director::instance().getFrameTransform()};
+    }
     void handle(const SDL_Event& event);
     void pollEvents();
     void waitForEvent();
@@ -108,15 +110,21 @@ View* WindowRunner::State::openView(const std::string& title) {
     window = std::make_unique<Window>(WindowSettings{title, options.windowSize, options.fullscreen});
     device = std::make_unique<SdlGraphicsDevice>(window->renderer());
     Director::instance().setGraphicsDevice(device.get());
-    view = std::make_unique<SdlView>(title, window->drawableSize(), *device);
-    followDrawableSize();
+    const Size pixels = window->drawableSize();
+    view = std::make_unique<SdlView>(title, pixels, *device);
+    Director::instance().setFrameForWindow(pixels);
     return view.get();
 }
 
+// A resize, full screen or a move to a screen of another pixel density: the frame laid
+// out at launch is fitted to the window's pixels as they now are.
 void WindowRunner::State::followDrawableSize() {
     const Size pixels = window->drawableSize();
+    if (pixels == view->getFrameSize()) {
+        return;
+    }
     view->setFrameSize(pixels);
-    Director::instance().setWinSize(pixels);
+    Director::instance().fitFrameToWindow(pixels);
 }
 
 void WindowRunner::State::handle(const SDL_Event& event) {
@@ -152,6 +160,7 @@ void WindowRunner::State::waitForEvent() {
 }
 
 void WindowRunner::State::runFrame() {
+    followDrawableSize();
     Director& director = Director::instance();
     director.mainLoop(clock.beginFrame(director.getAnimationInterval(), director.consumeClockReset()));
     device->present();

@@ -48,7 +48,7 @@ SeenButton seeButton(const engine::Node* button, float xScale) {
     }
     seen.shown = true;
     seen.resting = button->getNumberOfRunningActions() == 0;
-    seen.centre = button->getWorldAnchorPosition();
+    seen.centre = engine::Director::instance().getFrameTransform().toWindow(button->getWorldAnchorPosition());
     seen.scale = button->getScaleX() / xScale;
     return seen;
 }

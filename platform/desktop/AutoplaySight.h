@@ -9,7 +9,7 @@ namespace desktop {
 struct SeenButton {
     bool shown = false;
     bool resting = false;  // no animation moves or grows it
-    engine::Vec2 centre;
+    engine::Vec2 centre;   // where it shows in the window
     float scale = 0.0f;    // relative to its design size on this window
 };
 

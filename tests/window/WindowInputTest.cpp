@@ -12,8 +12,16 @@ namespace {
 using engine::PointerSpace;
 using engine::WindowInput;
 
-constexpr PointerSpace kPlainScreen{{1280, 720}, {1280, 720}};
-constexpr PointerSpace kHighDensityScreen{{640, 360}, {1280, 720}};
+const PointerSpace kPlainScreen{{1280, 720}, {1280, 720}, {}};
+const PointerSpace kHighDensityScreen{{640, 360}, {1280, 720}, {}};
+// A 1920 x 1080 frame shown in a 2560 x 1080 window at half density: half size, 160
+// pixels of margin each side.
+const PointerSpace kPillarboxed{{1280, 540}, {2560, 1080},
+                                engine::FrameTransform::fit({1920, 1080}, {2560, 1080})};
+// The same frame shown in a 1000 x 1000 window: scaled to 1000 x 562.5, 218 pixels below
+// (the window's middle row is frame row 541.4).
+const PointerSpace kLetterboxed{{1000, 1000}, {1000, 1000},
+                                engine::FrameTransform::fit({1920, 1080}, {1000, 1000})};
 
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event event{};
@@ -117,6 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                   kHighDensityScreen,
                   {press(100, 100), release(320, 180)},
                   {"began 200 520", "ended 640 360"}},
+        InputCase{"PillarboxedFrameCountsItsOwnPixels",
+                  kPillarboxed,
+                  {press(160, 540), release(1120, 0)},
+                  {"began 0 0", "ended 1920 1080"}},
+        InputCase{"LetterboxedFrameCountsItsOwnPixels",
+                  kLetterboxed,
+                  {press(500, 500), finger(SDL_FINGERDOWN, kFirst, 0.5f, 0.5f), release(0, 782)},
+                  {"began 960 541", "ended 0 0"}},
         InputCase{"MotionWithoutPressIsNoTouch", kPlainScreen, {drag(10, 10), release(10, 10)}, {}},
         InputCase{"OtherButtonsAreNoTouch",
                   kPlainScreen,

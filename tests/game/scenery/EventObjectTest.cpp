@@ -111,13 +111,15 @@ TEST_F(EventPictures, TheCourtColourLiesOverTheCourtLine) {
 struct SkyCase {
     engine::Size window;
     float rowsKept;  // 0: the whole picture
+    engine::Size frame{};  // where it differs from the window: the game lays out on this
 };
 
 class SkyPicture : public GameTest, public ::testing::WithParamInterface<SkyCase> {};
 
 TEST_P(SkyPicture, KeepsTheRowsThatEndAtDesignHeight601) {
-    const engine::Size window = GetParam().window;
-    startPlay(withBest(60, window));
+    const engine::Size window = GetParam().frame.width > 0 ? GetParam().frame : GetParam().window;
+    startPlay(withBest(60, GetParam().window));
+    ASSERT_EQ(engine::Director::instance().getWinSize(), window);
     const EventObject* sky = eventNumbered(4);
     ASSERT_NE(sky, nullptr);
     const engine::Sprite* sprite = sky->getEventSprite();
@@ -145,8 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, SkyPicture,
     ::testing::Values(SkyCase{{1920, 1080}, 479}, SkyCase{{1920, 1200}, 599},
                       SkyCase{{1280, 720}, 479}, SkyCase{{1920, 1280}, 679},
-                      // outside the range the rows fit: the whole picture
-                      SkyCase{{1920, 1440}, 0}, SkyCase{{1920, 560}, 0}),
+                      // beyond the rows the picture holds: the whole picture
+                      SkyCase{{1920, 1440}, 0},
+                      // a flatter window than 16:9 lays out on a 16:9 frame: as at 1080
+                      SkyCase{{1920, 560}, 479.6f, {995, 560}}),
     [](const auto& info) {
         return std::to_string(int(info.param.window.width)) + "x" +
                std::to_string(int(info.param.window.height));

@@ -38,13 +38,25 @@ TEST_F(LogoSceneTest, LogoFramesLeaveTheCacheAfterTheSwitch) {
     EXPECT_FALSE(cache->isSheetLoaded("res/ui/logo/logo_aliases.plist"));
 }
 
-class LogoLayoutTest : public GameTest, public ::testing::WithParamInterface<engine::Size> {};
+// The game lays out on its frame: the window itself when its shape lies within 5:4 to
+// 16:9, else the largest frame of the nearest shape, centred in the window.
+struct LogoCase {
+    engine::Size window;
+    engine::Size frame;
+};
 
-TEST_P(LogoLayoutTest, BackgroundCoversTheWindowAndPicturesFadeInOverOneSecond) {
-    const engine::Size window = GetParam();
+class LogoLayoutTest : public GameTest, public ::testing::WithParamInterface<LogoCase> {};
+
+TEST_P(LogoLayoutTest, BackgroundCoversTheFrameAndPicturesFadeInOverOneSecond) {
+    const engine::Size window = GetParam().frame;
     GameOptions options;
-    options.windowSize = window;
+    options.windowSize = GetParam().window;
     launch(options);
+    ASSERT_EQ(engine::Director::instance().getWinSize(), window);
+    // The frame's centre is the window's.
+    const engine::FrameTransform& shown = engine::Director::instance().getFrameTransform();
+    EXPECT_EQ(shown.toWindow({window.width / 2, window.height / 2}),
+              (engine::Vec2{GetParam().window.width / 2, GetParam().window.height / 2}));
     engine::Node* logo = sceneChild("LogoScene");
     ASSERT_NE(logo, nullptr);
     ASSERT_EQ(logo->getChildren().size(), 3u);
@@ -76,8 +88,8 @@ TEST_P(LogoLayoutTest, BackgroundCoversTheWindowAndPicturesFadeInOverOneSecond) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LogoLayoutTest,
-                         ::testing::Values(engine::Size{1920, 1080}, engine::Size{1280, 800},
-                                           engine::Size{1000, 1600}),
-                         [](const auto& info) { return GameTest::windowName(info.param); });
+                         ::testing::Values(LogoCase{{1920, 1080}, {1920, 1080}}, LogoCase{{1280, 800}, {1280, 800}},
+                                           LogoCase{{1000, 1600}, {1000, 800}}),
+                         [](const auto& info) { return GameTest::windowName(info.param.window); });
 
 }  // namespace

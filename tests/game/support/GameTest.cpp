@@ -57,7 +57,6 @@ void GameTest::launch(const GameOptions& options) {
         std::ofstream store(storePath());
         store << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<store>\n" << *options.storeEntries << "\n</store>\n";
     }
-    windowSize_ = options.windowSize;
     engine::RunOptions run;
     run.createApplication = createApplication;
     run.windowSize = options.windowSize;
@@ -69,6 +68,7 @@ void GameTest::launch(const GameOptions& options) {
     run.tracePath = (tempDir_ / "trace.jsonl").string();
     run.skipDrawing = options.skipDrawing;
     runner_ = std::make_unique<engine::HeadlessRunner>(run);
+    frameSize_ = engine::Director::instance().getWinSize();
     runner_->launch();
     runner_->step(1);
 }
@@ -80,7 +80,7 @@ void GameTest::runLogo() {
 
 void GameTest::tapStartAndWaitForPlay() {
     runner_->runSeconds(kStartFlyInSeconds + kSlackSeconds);
-    runner_->tap(designPoint(kStartButtonDesign.x, kStartButtonDesign.y));
+    runner_->tap(inWindow(designPoint(kStartButtonDesign.x, kStartButtonDesign.y)));
     ASSERT_TRUE(runUntil([] { return sceneChild("UIButtonPause") != nullptr; },
                          kPlayLayersDelaySeconds + kSlackSeconds))
         << "the play layers did not appear after the start button was tapped";
@@ -93,8 +93,12 @@ void GameTest::startPlay(const GameOptions& options) {
 }
 
 engine::Vec2 GameTest::designPoint(float x, float y) const {
-    const float factor = windowSize_.width / kDesignWidth;
+    const float factor = frameSize_.width / kDesignWidth;
     return {x * factor, y * factor};
+}
+
+engine::Vec2 GameTest::inWindow(engine::Vec2 framePoint) {
+    return engine::Director::instance().getFrameTransform().toWindow(framePoint);
 }
 
 std::vector<std::string> GameTest::traceLinesWith(std::initializer_list<std::string_view> fragments) const {

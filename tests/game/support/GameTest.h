@@ -49,8 +49,10 @@ protected:
     const std::filesystem::path& dataDir() const { return dataDir_; }
     std::filesystem::path storePath() const { return dataDir_ / "store.xml"; }
 
-    // A point of the 1920-wide design screen, in window pixels.
+    // A design point in the game's frame (the window itself unless its shape is beyond
+    // 5:4 to 16:9), and a frame point where it shows in the window, for the runner's touches.
     engine::Vec2 designPoint(float x, float y) const;
+    static engine::Vec2 inWindow(engine::Vec2 framePoint);
     // Runs frames until `condition` holds, at most `seconds`; true when it held.
     template <class Condition>
     bool runUntil(Condition condition, float seconds);
@@ -76,7 +78,7 @@ protected:
 private:
     std::filesystem::path tempDir_;
     std::filesystem::path dataDir_;
-    engine::Size windowSize_{1920.0f, 1080.0f};
+    engine::Size frameSize_{1920.0f, 1080.0f};
     std::unique_ptr<engine::HeadlessRunner> runner_;
 };
 
