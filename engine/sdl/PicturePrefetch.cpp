@@ -13,8 +13,13 @@ namespace {
 // own uploads gain little more.
 constexpr unsigned kMostWorkers = 8;
 
+// A single core, or a build without threads (which reports one), gets no workers: each
+// picture is then decoded on the thread that takes it.
 unsigned workerCountFor(std::size_t jobs) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores < 2) {
+        return 0;
+    }
     return static_cast<unsigned>(std::min<std::size_t>({jobs, cores, kMostWorkers}));
 }
 
@@ -87,6 +92,10 @@ SDL_Surface* PicturePrefetch::take(const std::string& fullPath) {
     auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.path == fullPath; });
     if (job == jobs_.end()) {
         return nullptr;
+    }
+    if (workers_.empty() && !job->decoded) {
+        job->surface = IMG_Load(job->path.c_str());
+        job->decoded = true;
     }
     decoded_.wait(lock, [&] { return job->decoded; });
     return std::exchange(job->surface, nullptr);

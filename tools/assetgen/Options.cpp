@@ -11,6 +11,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             target = &options.outRoot;
         else if (arg == "--contact-sheet")
             target = &options.contactSheetDir;
+        else if (arg == "--web-icons")
+            target = &options.webIconDir;
         if (!target) {
             error = "unknown option '" + arg + "' (use --out DIR and/or --contact-sheet DIR)";
             return std::nullopt;
@@ -21,7 +23,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         }
         *target = args[++i];
     }
-    if (options.outRoot.empty() && options.contactSheetDir.empty()) {
+    if (options.outRoot.empty() && options.contactSheetDir.empty() && options.webIconDir.empty()) {
         error = "nothing to do: use --out DIR and/or --contact-sheet DIR";
         return std::nullopt;
     }

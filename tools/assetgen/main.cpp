@@ -11,6 +11,7 @@
 #include "Output.h"
 #include "PenFont.h"
 #include "Render.h"
+#include "WebIcons.h"
 #include "fonts/Fonts.h"
 #include "audio/Sounds.h"
 
@@ -80,6 +81,13 @@ int main(int argc, char** argv) {
     if (!loadPenFont(error)) {
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
+    }
+    if (!options->webIconDir.empty() && !writeWebIcons(options->webIconDir, error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
+    }
+    if (options->outRoot.empty() && options->contactSheetDir.empty()) {
+        return 0;
     }
     Catalog catalog = buildCatalog();
     Drawn drawn = drawEverything(catalog);

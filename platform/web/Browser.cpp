@@ -1,0 +1,42 @@
+// The page's events as the game's: the browser's Back is the back key, a hidden tab is the
+// application going to the background and a visible one its return. Each goes through SDL's
+// queue, in order with the input, as the native window's events do.
+#include "Browser.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+namespace {
+
+void push(const SDL_Event& event) {
+    SDL_Event copy = event;
+    SDL_PushEvent(&copy);
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void sketch_back() {
+    SDL_Event event{};
+    event.type = SDL_KEYUP;
+    event.key.keysym.sym = SDLK_AC_BACK;
+    event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    push(event);
+}
+
+EMSCRIPTEN_KEEPALIVE void sketch_visibility(int hidden) {
+    SDL_Event event{};
+    event.type = hidden ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    push(event);
+}
+
+}  // extern "C"
+
+namespace web {
+
+void showClosingScreen() { EM_ASM(sketchPage.showClosingScreen();); }
+
+void saveStorage() { EM_ASM(sketchPage.saveStorage();); }
+
+}  // namespace web

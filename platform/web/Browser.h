@@ -1,0 +1,9 @@
+#pragma once
+
+namespace web {
+
+// What the page does for the game (glue.js holds the other half).
+void showClosingScreen();  // a page cannot close itself: it shows a "play again" link
+void saveStorage();        // IndexedDB gets what the data folder holds now
+
+}  // namespace web

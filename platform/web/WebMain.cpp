@@ -1,0 +1,185 @@
+// The game in a browser page: the window runner stepped by the browser's frame callback,
+// with the page's options (a script on a fixed step, the trace on the console), progress
+// in IndexedDB (mounted at /data by glue.js before main runs) and a closing screen at Exit.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Browser.h"
+#include "DesktopHost.h"
+#include "Director.h"
+#include "Host.h"
+#include "Script.h"
+#include "WebScript.h"
+#include "WebTrace.h"
+#include "WindowRunner.h"
+
+namespace {
+
+constexpr const char* kDataDir = "/data";
+constexpr const char* kAssetsDir = "/assets";
+constexpr double kScriptStep = 1.0 / 60.0;
+
+// The page passes its query as words: "script FILE", "trace", "seed N", "lang CODE",
+// "size WxH".
+struct PageOptions {
+    std::string scriptPath;
+    bool trace = false;
+    std::optional<std::uint32_t> seed;
+    std::string language = "en";
+    engine::Size size{1280, 720};
+};
+
+PageOptions pageOptionsOf(int argc, char** argv) {
+    PageOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : "";
+        if (word == "trace") {
+            options.trace = true;
+        } else if (word == "script" && *value) {
+            options.scriptPath = argv[++i];
+        } else if (word == "seed" && *value) {
+            options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (word == "lang" && *value) {
+            options.language = argv[++i];
+        } else if (word == "size" && *value) {
+            unsigned width = 0, height = 0;
+            if (std::sscanf(argv[++i], "%ux%u", &width, &height) == 2 && width > 0 && height > 0) {
+                options.size = {static_cast<float>(width), static_cast<float>(height)};
+            }
+        }
+    }
+    return options;
+}
+
+// A scripted run's clock: exactly one step a frame, whatever the browser's pace.
+struct FixedClock {
+    double now = 0;
+};
+
+class WebGame {
+public:
+    explicit WebGame(const PageOptions& page, std::optional<engine::Script> script)
+        : host_({.dataDir = kDataDir, .quit = engine::WindowRunner::requestQuit}) {
+        if (page.trace || script) {
+            trace_.emplace();
+        }
+        runner_.emplace(runOptionsOf(page, script.has_value()));
+        if (trace_) {
+            trace_->observe(host_);
+        } else {
+            engine::Host::set(&host_);
+        }
+        if (script) {
+            script_.emplace(std::move(*script), trace_->trace());
+        }
+    }
+
+    ~WebGame() {
+        runner_.reset();
+        trace_.reset();
+        engine::Host::set(nullptr);
+    }
+
+    void launch() {
+        if (trace_) trace_->trace().app("launch");
+        runner_->launch();
+        printTrace();
+    }
+
+    bool scripted() const { return script_.has_value(); }
+
+    // False once the game has ended.
+    bool frame() {
+        if (trace_) trace_->trace().setFrame(frame_);
+        if (script_ && !script_->applyFrame(frame_)) {
+            engine::WindowRunner::requestQuit();
+        }
+        clock_.now += kScriptStep;
+        const bool running = runner_->stepFrame();
+        ++frame_;
+        if (trace_) trace_->trace().setFrame(frame_);
+        printTrace();
+        return running;
+    }
+
+private:
+    engine::WindowRunOptions runOptionsOf(const PageOptions& page, bool scripted) {
+        engine::WindowRunOptions options;
+        options.windowSize = page.size;
+        options.assetRoot = kAssetsDir;
+        options.dataDir = kDataDir;
+        options.language = page.language;
+        options.seed = page.seed;
+        if (scripted) {
+            options.clock = [this] { return clock_.now; };
+        }
+        return options;
+    }
+
+    void printTrace() {
+        if (trace_) trace_->printNewLines();
+    }
+
+    desktop::DesktopHost host_;
+    std::optional<web::WebTrace> trace_;
+    FixedClock clock_;
+    std::optional<engine::WindowRunner> runner_;
+    std::optional<web::WebScript> script_;
+    unsigned long frame_ = 0;
+};
+
+std::unique_ptr<WebGame> game;
+
+void endGame() {
+    emscripten_cancel_main_loop();
+    game.reset();  // the store's last flush happens here
+    web::saveStorage();
+    web::showClosingScreen();
+}
+
+void browserFrame() {
+    if (!game->frame()) {
+        endGame();
+    }
+}
+
+std::optional<engine::Script> loadPageScript(const std::string& path) {
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    engine::Script script;
+    engine::ScriptError error;
+    if (!engine::loadScript(path, script, error)) {
+        std::fprintf(stderr, "%s\n", engine::describeScriptError(path, error).c_str());
+        return std::nullopt;
+    }
+    return script;
+}
+
+}  // namespace
+
+// The page's way to run the game's event handling while the tab gets no frames.
+extern "C" EMSCRIPTEN_KEEPALIVE void sketch_pump() {
+    if (game && !game->scripted()) {
+        browserFrame();
+    }
+}
+
+int main(int argc, char** argv) {
+    const PageOptions page = pageOptionsOf(argc, argv);
+    try {
+        game = std::make_unique<WebGame>(page, loadPageScript(page.scriptPath));
+        game->launch();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "sketch-hoops: %s\n", failure.what());
+        return 1;
+    }
+    emscripten_set_main_loop(browserFrame, 0, false);
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+
+#include "Script.h"
+
+namespace engine {
+class Trace;
+}
+
+namespace web {
+
+// A headless runner's script played in the browser: before each frame, the commands of
+// that frame go to the game as the headless runner applies them (window pixels, origin
+// lower left). Shots and dumps have nowhere to go on a page and are skipped.
+class WebScript {
+public:
+    WebScript(engine::Script script, engine::Trace& trace) : script_(std::move(script)), trace_(trace) {}
+
+    // False once the script has quit.
+    bool applyFrame(unsigned long frame);
+    bool finished() const { return next_ >= script_.commands.size(); }
+
+private:
+    void apply(const engine::ScriptCommand& command);
+
+    engine::Script script_;
+    engine::Trace& trace_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace web

@@ -1,0 +1,46 @@
+#include "WebTrace.h"
+
+#include <cstdio>
+
+#include "AudioEngine.h"
+#include "Director.h"
+#include "KeyValueStore.h"
+#include "Log.h"
+#include "Managers/EventMgr.h"
+
+namespace web {
+
+WebTrace::WebTrace() : trace_("") {
+    engine::setLogSink([this](const std::string& line) { trace_.log(line); });
+    engine::KeyValueStore::instance().setObserver(
+        [this](const std::string& key, const std::string& value) { trace_.storeWrite(key, value); },
+        [this] { trace_.storeFlush(); });
+    engine::Director::instance().setOperationObserver([this](const char* op) { trace_.director(op); });
+}
+
+WebTrace::~WebTrace() {
+    engine::Host::set(nullptr);
+    engine::AudioEngine::set(nullptr);
+    engine::Director::instance().setOperationObserver(nullptr);
+    engine::KeyValueStore::instance().setObserver(nullptr, nullptr);
+    engine::setLogSink(nullptr);
+}
+
+void WebTrace::observe(engine::Host& host) {
+    audio_.emplace(engine::AudioEngine::get(), trace_);
+    engine::AudioEngine::set(&*audio_);
+    host_.emplace(host, trace_);
+    // Each achievement report names the game's current event, as the host would ask.
+    host_->setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });
+    engine::Host::set(&*host_);
+}
+
+void WebTrace::printNewLines() {
+    const auto& lines = trace_.lines();
+    for (; printed_ < lines.size(); ++printed_) {
+        std::printf("trace: %s\n", lines[printed_].c_str());
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace web

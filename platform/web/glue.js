@@ -1,0 +1,131 @@
+// The page's half of the browser build, run inside the module before the game's main():
+// options from the address, the script fetched into the file system, progress kept in
+// IndexedDB, and the browser's Back, tab visibility, first tap and closing screen.
+var sketchPage = (function () {
+  'use strict';
+  var query = new URLSearchParams(location.search);
+  var saving = false;
+  var saveAgain = false;
+  var ended = false;
+
+  // IndexedDB gets the data folder's files after each change, one save at a time.
+  function saveStorage() {
+    if (saving) { saveAgain = true; return; }
+    saving = true;
+    FS.syncfs(false, function (error) {
+      saving = false;
+      if (error) console.warn('sketch-hoops: progress could not be saved to IndexedDB: ' + error);
+      if (saveAgain) { saveAgain = false; saveStorage(); }
+    });
+  }
+
+  // Every file the game writes into /data closes or is renamed into place: either saves.
+  function saveAfterWrites() {
+    var close = FS.close;
+    FS.close = function (stream) {
+      var written = stream && stream.path && stream.path.indexOf('/data/') === 0 && (stream.flags & 3);
+      var result = close.apply(this, arguments);
+      if (written) saveStorage();
+      return result;
+    };
+    var rename = FS.rename;
+    FS.rename = function (from, to) {
+      var result = rename.apply(this, arguments);
+      if (String(to).indexOf('/data/') === 0) saveStorage();
+      return result;
+    };
+  }
+
+  function mountStorage() {
+    FS.mkdir('/data');
+    FS.mount(IDBFS, {}, '/data');
+    addRunDependency('sketch-storage');
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('sketch-hoops: no saved progress could be read from IndexedDB: ' + error);
+      saveAfterWrites();
+      removeRunDependency('sketch-storage');
+    });
+  }
+
+  // ?script=URL (relative to the page) is fetched before the game starts.
+  function fetchScript() {
+    var url = query.get('script');
+    if (!url) return;
+    addRunDependency('sketch-script');
+    fetch(new URL(url, location.href)).then(function (response) {
+      if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+      return response.text();
+    }).then(function (text) {
+      FS.mkdir('/run');
+      FS.writeFile('/run/script.txt', text);
+      Module.arguments.push('script', '/run/script.txt');
+    }).catch(function (error) {
+      console.error('sketch-hoops: cannot fetch the script ' + url + ': ' + error.message);
+    }).finally(function () {
+      removeRunDependency('sketch-script');
+    });
+  }
+
+  function pageArguments() {
+    var words = ['size', Math.max(1, innerWidth) + 'x' + Math.max(1, innerHeight)];
+    if (query.get('trace') === '1') words.push('trace');
+    if (query.get('seed')) words.push('seed', query.get('seed'));
+    var lang = query.get('lang') || (navigator.language || 'en').slice(0, 2).toLowerCase();
+    words.push('lang', lang);
+    return words;
+  }
+
+  // Back stays on the page: each press is taken back and given to the game.
+  function trapBack() {
+    history.pushState({ sketch: true }, '');
+    addEventListener('popstate', function () {
+      if (ended) return;
+      history.pushState({ sketch: true }, '');
+      Module._sketch_back();
+    });
+  }
+
+  function followVisibility() {
+    document.addEventListener('visibilitychange', function () {
+      if (ended) return;
+      Module._sketch_visibility(document.hidden ? 1 : 0);
+      // A hidden tab gets no frames: the game hears of it now, and saves.
+      if (document.hidden) Module._sketch_pump();
+    });
+  }
+
+  // Browsers start sound only from a gesture; phones also go full screen, sideways.
+  function firstTap() {
+    function unlock() {
+      removeEventListener('pointerup', unlock, true);
+      var ctx = typeof SDL2 !== 'undefined' && SDL2.audioContext;
+      if (ctx && ctx.state === 'suspended') ctx.resume();
+      if (matchMedia('(pointer: coarse)').matches && document.documentElement.requestFullscreen) {
+        document.documentElement.requestFullscreen().then(function () {
+          if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+        }).catch(function () {});
+      }
+    }
+    addEventListener('pointerup', unlock, true);
+  }
+
+  function showClosingScreen() {
+    ended = true;
+    document.getElementById('canvas').style.display = 'none';
+    document.getElementById('closing').hidden = false;
+  }
+
+  Module.canvas = document.getElementById('canvas');
+  Module.arguments = pageArguments();
+  Module.preRun = (Module.preRun || []).concat([mountStorage, fetchScript]);
+  Module.print = function (line) { console.log(line); };
+  Module.printErr = function (line) { console.warn(line); };
+  Module.onRuntimeInitialized = function () {
+    trapBack();
+    followVisibility();
+    firstTap();
+  };
+  addEventListener('pagehide', function () { if (typeof FS !== 'undefined') saveStorage(); });
+
+  return { saveStorage: saveStorage, showClosingScreen: showClosingScreen };
+})();
