@@ -87,12 +87,12 @@ public:
     }
 
     void launch() {
-        if (trace_) trace_->trace().app("launch");
         runner_->launch();
         printTrace();
     }
 
     bool scripted() const { return script_.has_value(); }
+    unsigned long frameNumber() const { return frame_; }
 
     // False once the game has ended.
     bool frame() {
@@ -105,6 +105,7 @@ public:
         ++frame_;
         if (trace_) trace_->trace().setFrame(frame_);
         printTrace();
+        if (script_) script_->printDumps();
         return running;
     }
 
@@ -118,6 +119,9 @@ private:
         options.seed = page.seed;
         if (scripted) {
             options.clock = [this] { return clock_.now; };
+        }
+        if (trace_) {
+            options.launching = [this] { trace_->trace().app("launch"); };
         }
         return options;
     }
@@ -170,6 +174,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sketch_pump() {
         browserFrame();
     }
 }
+
+// How many frames have run: what a test waits on.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned long sketch_frame() { return game ? game->frameNumber() : 0; }
 
 int main(int argc, char** argv) {
     const PageOptions page = pageOptionsOf(argc, argv);

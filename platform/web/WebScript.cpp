@@ -3,7 +3,12 @@
 #include "Application.h"
 #include "Director.h"
 #include "EventDispatcher.h"
+#include "JsonWriter.h"
+#include "Scene.h"
+#include "SceneDump.h"
 #include "Trace.h"
+
+#include <cstdio>
 
 namespace web {
 
@@ -44,10 +49,21 @@ void WebScript::apply(const engine::ScriptCommand& command) {
     case ScriptAction::Foreground:
         lifecycle(trace_, "foreground", &engine::Application::applicationWillEnterForeground);
         break;
+    case ScriptAction::Dump: pendingDumps_.push_back(command.file); break;
     case ScriptAction::Shot:
-    case ScriptAction::Dump:
     case ScriptAction::Quit: break;
     }
+}
+
+void WebScript::printDumps() {
+    const engine::Scene* scene = engine::Director::instance().getRunningScene();
+    for (const std::string& file : pendingDumps_) {
+        std::string line = "{\"file\":";
+        engine::appendJsonString(line, file);
+        line += ",\"scene\":" + (scene ? engine::dumpSceneJson(*scene) : std::string("null")) + "}";
+        std::printf("dump: %s\n", line.c_str());
+    }
+    pendingDumps_.clear();
 }
 
 }  // namespace web

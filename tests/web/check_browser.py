@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""The browser build in a real headless Chromium: it loads without a console error, draws
+the start screen, scores from a script with the trace on the console, keeps the best score
+across a reload, maps Back and a hidden tab to the game's back key and background, plays a
+shot from touch events, reloads offline, and replays a scenario as the native runner does.
+
+    check_browser.py --site build-web --game build/sketch-hoops [--work DIR] [--shots DIR] [-k NAME]"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+import browser
+from scenario import Node, Result
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENARIOS = os.path.join(HERE, "..", "scenarios")
+SMALL = (1280, 720)
+
+
+def scene(page, name):
+    dumps = page.dumps()
+    if name not in dumps:
+        raise AssertionError("no dump %s on the console (got %s)" % (name, sorted(dumps)))
+    return Node(dumps[name]) if dumps[name] else None
+
+
+def sounds(trace, name):
+    return [line["f"] for line in trace if line["ev"] == "sfx" and line["file"].endswith("/%s.mp3" % name)]
+
+
+def same_folder(line):
+    """The data folder's name is the one difference the two runs are allowed."""
+    if line["ev"] == "log" and "User Data path" in line["text"]:
+        return dict(line, text=line["text"].split(":")[0])
+    return line
+
+
+def expect(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+class Checks:
+    def __init__(self, site, base, game, work, shots):
+        self.site, self.base, self.game, self.work, self.shots = site, base, game, work, shots
+
+    def page(self, query="", size=SMALL, touch=False):
+        return browser.Page(self.base, query, size[0], size[1], touch)
+
+    def shot(self, page, name):
+        return page.screenshot(os.path.join(self.shots, name))
+
+    def script_query(self, name, extra="&lang=en"):
+        return "?script=test-scripts/%s%s" % (name, extra)
+
+    def no_errors(self, page):
+        page.collect()
+        severe = page.severe_log()
+        expect(not page.errors and not severe, "console errors: %s %s" % (page.errors, severe))
+
+    # --- the cases ---
+
+    def loads_and_draws_the_start_screen(self):
+        page = self.page("?lang=en")
+        try:
+            page.wait_frame(330)
+            picture = self.shot(page, "start_screen.png")
+            self.no_errors(page)
+            expect(not [line for line in page.lines if line.startswith("trace: ")],
+                   "without a script the page prints no trace")
+            button = picture.mean(515, 170, 550, 200, step=2)   # the cream start button, left of its word
+            paper = picture.mean(100, 300, 200, 400, step=4)
+            expect(button[2] < button[0] - 30 and button[0] > 200, "the start button is drawn: %s" % (button,))
+            expect(min(paper) > 200, "the paper is drawn: %s" % (paper,))
+            title = picture.mean(380, 500, 900, 580, step=2)    # the dark pencil of the title
+            expect(min(title) < min(paper) - 20, "the title is drawn: %s against %s" % (title, paper))
+        finally:
+            page.close()
+
+    def scripted_score_is_traced_and_the_best_survives_a_reload(self):
+        page = self.page(self.script_query("start_and_score.script"))
+        try:
+            page.wait_frame(470)
+            before = self.shot(page, "before_score.png")
+            page.wait_frame(625)
+            after = self.shot(page, "after_score.png")
+            trace = page.trace()
+            expect(trace and trace[0] == {"f": 0, "ev": "app", "op": "launch"}, "the trace starts at launch: %s" % trace[:1])
+            hits = sounds(trace, "sfx_net") + sounds(trace, "sfx_backboard")
+            expect(hits, "the ball hits the net or the backboard: %s" % [l for l in trace if l["ev"] == "sfx"])
+            best = [line for line in trace if line["ev"] == "store" and line["key"] == "bestscore"]
+            expect(best and best[-1]["value"] == 1, "the best score 1 is stored: %s" % best)
+            expect(any(line["ev"] == "store_flush" for line in trace), "the store is flushed")
+            board = scene(page, "after_score.json").board()
+            expect(board == "001/001", "the board reads 001/001: %s" % board)
+            area = (40, 667, 200, 700)
+            expect(before.mean(*area, step=1) != after.mean(*area, step=1), "the board's picture changes with the score")
+            self.no_errors(page)
+            # The IndexedDB save follows the flush; a reload then starts from it.
+            time.sleep(1.0)
+            page.open(self.script_query("start_screen.script"))
+            page.wait_frame(335)
+            board = scene(page, "start.json").board()
+            expect(board == "001/000", "after a reload the board keeps the best score: %s" % board)
+            self.no_errors(page)
+        finally:
+            page.close()
+
+    def back_opens_the_exit_menu(self):
+        page = self.page(self.script_query("start_then_wait.script"))
+        try:
+            page.wait_frame(400)
+            length = page.driver.execute_script("return history.length")
+            page.driver.back()
+            page.wait_frame(485)
+            menu = scene(page, "menu.json")
+            expect(menu.find(name="LayerExitMenu") is not None, "Back opens the exit menu")
+            expect(page.driver.current_url.endswith("start_then_wait.script&lang=en"), "Back stays on the page")
+            expect(page.driver.execute_script("return history.length") == length, "and leaves the history as it was")
+            self.shot(page, "exit_menu.png")
+            self.no_errors(page)
+        finally:
+            page.close()
+
+    def hidden_then_visible_tab_gives_the_pause_menu(self):
+        page = self.page(self.script_query("start_then_wait.script"))
+        try:
+            page.wait_frame(400)
+            page.set_hidden(True)
+            page.wait_frame(410)
+            page.set_hidden(False)
+            page.wait_frame(485)
+            menu = scene(page, "menu.json")
+            expect(menu.find(name="LayerPauseMenu") is not None, "coming back to the tab shows the pause menu")
+            self.shot(page, "pause_menu.png")
+            self.no_errors(page)
+        finally:
+            page.close()
+
+    def touch_plays_a_shot(self):
+        page = self.page(self.script_query("hold_the_clock.script"), touch=True)
+        try:
+            page.wait_frame(320)
+            page.touch("touchStart", 640, 187)
+            page.touch("touchEnd", 640, 187)
+            page.wait_frame(380)
+            page.touch("touchStart", 1133, 147)
+            held = page.frame()
+            page.wait_frame(held + 75)
+            page.touch("touchEnd", 1133, 147)
+            page.wait(lambda: sounds(page.trace(), "sfx_throw"), "the throw", timeout=60)
+            expect(sounds(page.trace(), "sfx_pensketch"), "the start button took the tap")
+            self.no_errors(page)
+        finally:
+            page.close()
+
+    def reloads_offline_after_the_first_visit(self):
+        page = self.page("?lang=en")
+        try:
+            page.wait_frame(30)
+            page.driver.set_script_timeout(60)
+            page.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "navigator.serviceWorker.ready.then(() => done(true));")
+            page.cdp("Network.enable")
+            page.cdp("Network.emulateNetworkConditions",
+                     {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            page.reload()
+            page.wait_frame(60)
+            expect(page.driver.execute_script("return !!navigator.serviceWorker.controller"),
+                   "the page is served by its service worker")
+            self.no_errors(page)
+        finally:
+            page.close()
+
+    def replayed_scenario_agrees_with_the_native_run(self):
+        name = "launch_and_score.script"
+        native_dir = os.path.join(self.work, "native")
+        os.makedirs(os.path.join(native_dir, "data"))
+        subprocess.run([self.game, "--headless", "--script", os.path.join(SCENARIOS, name), "--trace", "trace.jsonl",
+                        "--data-dir", "data", "--lang", "en", "--skip-drawing"],
+                       cwd=native_dir, check=True, capture_output=True, timeout=120)
+        native = Result(native_dir, 0, "", "")
+        page = self.page(self.script_query(name), size=(1920, 1080))
+        try:
+            page.wait(lambda: page.driver.execute_script("return !document.getElementById('closing').hidden"),
+                      "the quit at the end of the script", timeout=150)
+            ours = [same_folder(line) for line in page.trace() if line["f"] <= 600]
+            theirs = [same_folder(line) for line in native.trace if line["f"] <= 600]
+            differing = [(a, b) for a, b in zip(ours, theirs) if a != b]
+            expect(len(ours) == len(theirs) and not differing,
+                   "the browser's trace agrees with the native one (%d and %d lines; first differences %s)"
+                   % (len(ours), len(theirs), differing[:3]))
+            dumps = page.dumps()
+            for frame in (245, 360, 530):
+                dump = "ring%d.json" % frame if frame == 530 else {245: "start.json", 360: "play.json"}[frame]
+                expect(dumps.get(dump) == native.dump(dump).fields, "the scene of %s agrees" % dump)
+            self.shot(page, "closing_screen.png")
+            self.no_errors(page)
+        finally:
+            page.close()
+
+
+CASES = [name for name in vars(Checks) if not name.startswith("_") and name not in
+         ("page", "shot", "script_query", "no_errors")]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True, help="the browser build's folder (build-web)")
+    parser.add_argument("--game", required=True, help="the native sketch-hoops binary")
+    parser.add_argument("--work", help="a folder for the native runs (default: a temporary one)")
+    parser.add_argument("--shots", help="where the screenshots go (default: WORK/shots)")
+    parser.add_argument("-k", dest="only", help="only the cases whose name holds this")
+    arguments = parser.parse_args()
+    work = arguments.work or tempfile.mkdtemp(prefix="sketch-hoops-browser-")
+    shutil.rmtree(work, ignore_errors=True)
+    shots = arguments.shots or os.path.join(work, "shots")
+    os.makedirs(shots, exist_ok=True)
+
+    scripts = os.path.join(arguments.site, "test-scripts")
+    os.makedirs(scripts, exist_ok=True)
+    for folder in (HERE, SCENARIOS):
+        for entry in os.listdir(folder):
+            if entry.endswith(".script"):
+                shutil.copy(os.path.join(folder, entry), scripts)
+    server, base = browser.serve_site(arguments.site)
+    checks = Checks(arguments.site, base, os.path.abspath(arguments.game), work, shots)
+    failed = []
+    chosen = [name for name in CASES if not arguments.only or arguments.only in name]
+    for name in chosen:
+        started = time.time()
+        try:
+            getattr(checks, name)()
+            print("ok     %-60s %5.1f s" % (name, time.time() - started), flush=True)
+        except Exception as failure:  # each case reports and the next one runs
+            failed.append(name)
+            print("FAILED %-60s %5.1f s: %s" % (name, time.time() - started, failure), flush=True)
+            if not isinstance(failure, AssertionError):
+                traceback.print_exc()
+    server.shutdown()
+    print("%d of %d browser checks failed" % (len(failed), len(chosen)) if failed else "all browser checks passed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
