@@ -74,7 +74,8 @@ struct WindowRunner::State {
         : options(std::move(runOptions)),
           audio(openAudio(options.mute)),
           input(Director::instance().getEventDispatcher()),
-          lifecycle([this] { enterBackground(); }, [this] { enterForeground(); }) {}
+          lifecycle([this] { enterBackground(); }, [this] { enterForeground(); }),
+          clock(options.clock ? WindowFrameClock(options.clock) : WindowFrameClock()) {}
 
     View* openView(const std::string& title);
     void followDrawableSize();
@@ -193,7 +194,11 @@ WindowRunner::~WindowRunner() { state_->session.reset(); }
 
 void WindowRunner::launch() {
     State& s = *state_;
-    s.session->createApplication().applicationDidFinishLaunching();
+    Application& app = s.session->createApplication();
+    if (s.options.launching) {
+        s.options.launching();
+    }
+    app.applicationDidFinishLaunching();
     if (!s.window) {
         throw std::runtime_error("the game opened no window");
     }

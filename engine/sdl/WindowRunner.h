@@ -1,12 +1,16 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "runtime/GameSession.h"
+#include "sdl/WindowFrameClock.h"
 
 namespace engine {
 
 struct WindowRunOptions : SessionSettings {
     bool fullscreen = false;
+    WindowFrameClock::Now clock;      // empty: SDL's performance counter; a scripted run steps its own
+    std::function<void()> launching;  // once the application exists, before its launch handler
 };
 
 // Runs the game in an SDL window: real input, the mixer's sound, the measured frame time

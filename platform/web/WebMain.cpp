@@ -9,14 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "App/StartHook.h"
 #include "Browser.h"
 #include "DesktopHost.h"
-#include "Director.h"
-#include "Host.h"
-#include "Script.h"
 #include "WebScript.h"
 #include "WebTrace.h"
-#include "WindowRunner.h"
+#include "core/Director.h"
+#include "core/Host.h"
+#include "headless/Script.h"
+#include "sdl/WindowRunner.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ public:
 private:
     engine::WindowRunOptions runOptionsOf(const PageOptions& page, bool scripted) {
         engine::WindowRunOptions options;
+        options.createApplication = createApplication;
         options.windowSize = page.size;
         options.assetRoot = kAssetsDir;
         options.dataDir = kDataDir;

@@ -1,14 +1,14 @@
 #include "WebScript.h"
 
-#include "Application.h"
-#include "Director.h"
-#include "EventDispatcher.h"
-#include "JsonWriter.h"
-#include "Scene.h"
-#include "SceneDump.h"
-#include "Trace.h"
-
 #include <cstdio>
+
+#include "core/Application.h"
+#include "core/Director.h"
+#include "core/EventDispatcher.h"
+#include "core/Scene.h"
+#include "headless/JsonWriter.h"
+#include "headless/SceneDump.h"
+#include "headless/Trace.h"
 
 namespace web {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Script.h"
+#include "headless/Script.h"
 
 namespace engine {
 class Trace;

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "AudioEngine.h"
-#include "Director.h"
-#include "KeyValueStore.h"
-#include "Log.h"
+#include "core/AudioEngine.h"
+#include "core/Director.h"
+#include "core/KeyValueStore.h"
+#include "core/Log.h"
 #include "Managers/EventMgr.h"
 
 namespace web {

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <optional>
 
-#include "Trace.h"
-#include "TracingAudio.h"
-#include "TracingHost.h"
+#include "headless/Trace.h"
+#include "headless/TracingAudio.h"
+#include "headless/TracingHost.h"
 
 namespace web {
 
