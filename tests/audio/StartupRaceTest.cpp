@@ -1,0 +1,36 @@
+// Effects open in every start-up, however the picture decoding threads happen to run.
+// What they once raced for is decided once per process, so the race needs many launches;
+// they wait mostly for the audio device to close, so a few run side by side.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int launchesWithoutEffects(int launches, int sideBySide) {
+    std::atomic<int> next{0}, silent{0};
+    std::vector<std::jthread> launchers;
+    for (int i = 0; i < sideBySide; ++i) {
+        launchers.emplace_back([&] {
+            while (next++ < launches) {
+                const int status = std::system(SKETCH_STARTUP_PROBE " >/dev/null 2>&1");
+                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                    ++silent;
+                }
+            }
+        });
+    }
+    launchers.clear();
+    return silent;
+}
+
+TEST(StartupRaceTest, EffectsOpenInEveryOneOfManyLaunches) {
+    constexpr int kLaunches = 400;
+    EXPECT_EQ(launchesWithoutEffects(kLaunches, 8), 0) << "launches without effects, of " << kLaunches;
+}
+
+}  // namespace
