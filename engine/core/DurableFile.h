@@ -4,9 +4,10 @@
 namespace engine {
 
 // Replaces the file at `path` (inside `directory`) so that after a crash it holds either
-// the old or the new contents. False, with the reason in `error`, when it cannot be
-// written; the old file is then untouched. (Implemented beside the key-value store, its
-// first user.)
+// the old or the new contents. The data goes first into a temporary file of a name no
+// other writer uses, created new (never through a link planted in the folder), then it is
+// synced, renamed over `path`, and the folder is synced. False, with the reason in
+// `error`, when it cannot be written; the old file is then untouched.
 bool writeDurably(const std::string& directory, const std::string& path, const std::string& data,
                   std::string& error);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/DataFolderLock.h"
 #include "core/Math.h"
 
 namespace engine {
@@ -29,9 +30,11 @@ struct SessionSettings {
 
 // What the window and the headless runner share: the engine set up for the game (asset
 // root, key-value store, random seed), the game's application object, and the teardown
-// that leaves the engine's globals as a later run expects to find them.
+// that leaves the engine's globals as a later run expects to find them. It holds the data
+// folder's lock.
 class GameSession {
 public:
+    // Throws std::runtime_error when another game holds the data folder.
     explicit GameSession(SessionSettings settings);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -45,6 +48,7 @@ public:
 
 private:
     SessionSettings settings_;
+    DataFolderLock dataFolderLock_;
     std::unique_ptr<Application> app_;
 };
 

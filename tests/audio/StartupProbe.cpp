@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "FileUtils.h"
-#include "MixerAudio.h"
-#include "SdlLibraries.h"
+#include "core/FileUtils.h"
+#include "sdl/MixerAudio.h"
+#include "sdl/SdlLibraries.h"
 
 namespace {
 
