@@ -7,84 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "DesktopHost.h"
 #include "DesktopHostToast.h"
+#include "HostGameTest.h"
 #include "Managers/DataMgr.h"
-#include "Managers/EventMgr.h"
-#include "MenuTest.h"
 #include "headless/ScriptPlayer.h"
 
 namespace {
 
+using host_test::contains;
+using host_test::DesktopHostGameTest;
+using host_test::textsOf;
+using host_test::visibleNotes;
 using menus_test::intEntry;
-using menus_test::MenuTest;
 
-constexpr const char* kToday = "2025-03-04";
-constexpr const char* kPanels[] = {"LeaderboardPanel", "AchievementPanel"};
-
-// Every label's text below `node`, in draw order.
-void collectTexts(const engine::Node* node, std::vector<std::string>& texts) {
-    if (auto* label = dynamic_cast<const engine::Label*>(node)) {
-        texts.push_back(label->getString());
-    }
-    for (const engine::Node* child : node->getChildren()) {
-        collectTexts(child, texts);
-    }
-}
-
-std::vector<std::string> textsOf(const engine::Node* node) {
-    std::vector<std::string> texts;
-    if (node) {
-        collectTexts(node, texts);
-    }
-    return texts;
-}
-
-bool contains(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-// A whole game on the desktop host, with a fixed date.
-class DesktopHostGameTest : public MenuTest {
-protected:
-    void launchWithHost(const game_test::GameOptions& options, bool refuseAchievements = false,
-                        desktop::InputKind input = desktop::InputKind::MouseAndKeys) {
-        launch(options);
-        desktop::DesktopHostSettings settings;
-        settings.dataDir = dataDir().string();
-        settings.inputKind = [input] { return input; };
-        settings.refuseAchievements = refuseAchievements;
-        settings.quit = [this] {
-            ++quitRequests_;
-            runner().requestQuit();
-        };
-        settings.today = [] { return std::string(kToday); };
-        host_ = std::make_unique<desktop::DesktopHost>(settings);
-        runner().setHost(host_.get());
-        runner().setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });
-    }
-
-    // Play with the stored best score at 15: 0.8 s in, the event manager reports event 1.
-    void playUntilTheFirstAchievement(const std::string& language = "en", bool refuse = false) {
-        game_test::GameOptions options = menus_test::withStore(intEntry("bestscore", 15));
-        options.language = language;
-        launchWithHost(options, refuse);
-        runLogo();
-        tapStartAndWaitForPlay();
-    }
-
-    static engine::Node* openPanel() {
-        for (const char* name : kPanels) {
-            if (engine::Node* panel = findNode(name)) {
-                return panel;
-            }
-        }
-        return nullptr;
-    }
-
-    std::unique_ptr<desktop::DesktopHost> host_;
-    int quitRequests_ = 0;
-};
+constexpr const char* kToday = host_test::kToday;
 
 struct ReportCase {
     const char* name;
@@ -134,22 +70,6 @@ TEST_F(DesktopHostGameTest, TheUnlockNoteGoesAfterItsTime) {
     ASSERT_NE(findNode("AchievementToast"), nullptr);
     runner().runSeconds(desktop::kToastSeconds + 0.1f);
     EXPECT_EQ(findNode("AchievementToast"), nullptr);
-}
-
-// The unlock notes now on screen, by their texts.
-std::vector<std::string> visibleNotes() {
-    std::vector<std::string> notes;
-    std::vector<const engine::Node*> pending{engine::Director::instance().getRunningScene()};
-    while (!pending.empty()) {
-        const engine::Node* node = pending.back();
-        pending.pop_back();
-        if (node->getName() == "AchievementToast" && node->isVisible()) {
-            const std::vector<std::string> texts = textsOf(node);
-            notes.insert(notes.end(), texts.begin(), texts.end());
-        }
-        pending.insert(pending.end(), node->getChildren().begin(), node->getChildren().end());
-    }
-    return notes;
 }
 
 struct NoteCase {

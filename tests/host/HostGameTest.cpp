@@ -1,0 +1,96 @@
+#include "HostGameTest.h"
+
+#include <algorithm>
+
+#include "Managers/EventMgr.h"
+
+namespace host_test {
+
+namespace {
+
+constexpr const char* kPanels[] = {"LeaderboardPanel", "AchievementPanel"};
+
+void collectTexts(const engine::Node* node, std::vector<std::string>& texts) {
+    if (auto* label = dynamic_cast<const engine::Label*>(node)) {
+        texts.push_back(label->getString());
+    }
+    for (const engine::Node* child : node->getChildren()) {
+        collectTexts(child, texts);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> textsOf(const engine::Node* node) {
+    std::vector<std::string> texts;
+    if (node) {
+        collectTexts(node, texts);
+    }
+    return texts;
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::vector<std::string> visibleNotes() {
+    std::vector<std::string> notes;
+    std::vector<const engine::Node*> pending{engine::Director::instance().getRunningScene()};
+    while (!pending.empty()) {
+        const engine::Node* node = pending.back();
+        pending.pop_back();
+        if (node->getName() == "AchievementToast" && node->isVisible()) {
+            const std::vector<std::string> texts = textsOf(node);
+            notes.insert(notes.end(), texts.begin(), texts.end());
+        }
+        pending.insert(pending.end(), node->getChildren().begin(), node->getChildren().end());
+    }
+    return notes;
+}
+
+Box windowBox(const engine::Node& node) {
+    const engine::Affine toWindow = node.getNodeToWorldTransform();
+    const engine::Size size = node.getContentSize();
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (engine::Vec2 corner : {engine::Vec2{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}}) {
+        const engine::Vec2 p = toWindow.apply(corner);
+        box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x), std::max(box.top, p.y)};
+    }
+    return box;
+}
+
+void DesktopHostGameTest::launchWithHost(const game_test::GameOptions& options, bool refuseAchievements,
+                                         desktop::InputKind input) {
+    launch(options);
+    desktop::DesktopHostSettings settings;
+    settings.dataDir = dataDir().string();
+    settings.inputKind = [input] { return input; };
+    settings.refuseAchievements = refuseAchievements;
+    settings.quit = [this] {
+        ++quitRequests_;
+        runner().requestQuit();
+    };
+    settings.today = [] { return std::string(kToday); };
+    host_ = std::make_unique<desktop::DesktopHost>(settings);
+    runner().setHost(host_.get());
+    runner().setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });
+}
+
+void DesktopHostGameTest::playUntilTheFirstAchievement(const std::string& language, bool refuse) {
+    game_test::GameOptions options = menus_test::withStore(menus_test::intEntry("bestscore", 15));
+    options.language = language;
+    launchWithHost(options, refuse);
+    runLogo();
+    tapStartAndWaitForPlay();
+}
+
+engine::Node* DesktopHostGameTest::openPanel() {
+    for (const char* name : kPanels) {
+        if (engine::Node* panel = findNode(name)) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace host_test

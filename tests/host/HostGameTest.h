@@ -1,0 +1,46 @@
+#pragma once
+// A whole game on the desktop host, driven headless with a fixed date, and what the tests
+// read off the scene: label texts, the unlock notes on screen, where a node is drawn.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DesktopHost.h"
+#include "MenuTest.h"
+
+namespace host_test {
+
+inline constexpr const char* kToday = "2025-03-04";
+
+// Every label's text below `node`, in draw order.
+std::vector<std::string> textsOf(const engine::Node* node);
+bool contains(const std::vector<std::string>& texts, const std::string& text);
+// The unlock notes now on screen, by their texts.
+std::vector<std::string> visibleNotes();
+
+// Window pixels, origin lower left.
+struct Box {
+    float left, bottom, right, top;
+    bool overlaps(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+    bool contains(const Box& other) const {
+        return left <= other.left && other.right <= right && bottom <= other.bottom && other.top <= top;
+    }
+};
+// Where a node's content is drawn, from its transform to the window.
+Box windowBox(const engine::Node& node);
+
+class DesktopHostGameTest : public menus_test::MenuTest {
+protected:
+    void launchWithHost(const game_test::GameOptions& options, bool refuseAchievements = false,
+                        desktop::InputKind input = desktop::InputKind::MouseAndKeys);
+    // Play with the stored best score at 15: 0.8 s in, the event manager reports event 1.
+    void playUntilTheFirstAchievement(const std::string& language = "en", bool refuse = false);
+    static engine::Node* openPanel();
+
+    std::unique_ptr<desktop::DesktopHost> host_;
+    int quitRequests_ = 0;
+};
+
+}  // namespace host_test
