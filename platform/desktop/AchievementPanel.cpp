@@ -57,9 +57,9 @@ void AchievementPanel::addRow(int eventNumber, const DesktopHostUnlocks& unlocks
     }
     const std::string* date = unlocks.dateOf(eventNumber);
     addPicture(date ? thumbOf(eventNumber).c_str() : kLockedThumb, {kThumbCentre, y});
-    fitWidth(addText(achievement->title, date ? kTitleStyle : kLockedTitleStyle, {kTextLeft, y + kTitleRise},
-                     kLeftMiddle),
-             kTextRoom);
+    fitWidth(
+        addText(achievement->title, date ? kTitleStyle : kLockedTitleStyle, {kTextLeft, y + kTitleRise}, kLeftMiddle),
+        kTextRoom);
     fitWidth(addText(achievement->description, date ? kDescriptionStyle : kLockedStyle,
                      {kTextLeft, y - kDescriptionDrop}, kLeftMiddle),
              kTextRoom);

@@ -5,14 +5,14 @@
 #include "DesktopHostTexts.h"
 #include "DesktopHostToast.h"
 #include "LeaderboardPanel.h"
-#include "core/Log.h"
 #include "Managers/DataMgr.h"
 #include "Managers/EventMgr.h"
+#include "core/Log.h"
 
 namespace desktop {
 
-DesktopHost::DesktopHost(DesktopHostSettings settings)
-    : settings_(std::move(settings)), leaderboard_(settings_.dataDir), unlocks_(settings_.dataDir) {}
+DesktopHost::DesktopHost(DesktopHostSettings settings) :
+    settings_(std::move(settings)), leaderboard_(settings_.dataDir), unlocks_(settings_.dataDir) {}
 
 void DesktopHost::reportLeaderboardRank() {
     leaderboard_.report(DataMgr::getInstance()->getBestScoreFromDataManager(), settings_.today());
@@ -35,14 +35,10 @@ bool DesktopHost::reportAchievement() {
         return false;
     }
     switch (unlocks_.unlock(event, settings_.today())) {
-        case DesktopHostUnlocks::Result::Unlocked:
-            showUnlockNote(event);
-            return true;
-        case DesktopHostUnlocks::Result::UnlockedBefore:
-            return true;
+        case DesktopHostUnlocks::Result::Unlocked: showUnlockNote(event); return true;
+        case DesktopHostUnlocks::Result::UnlockedBefore: return true;
         case DesktopHostUnlocks::Result::NotSaved:
-        case DesktopHostUnlocks::Result::NoSuchAchievement:
-            break;
+        case DesktopHostUnlocks::Result::NoSuchAchievement: break;
     }
     return false;
 }

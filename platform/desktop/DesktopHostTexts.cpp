@@ -9,32 +9,30 @@ namespace desktop {
 
 namespace {
 
-constexpr DesktopHostTexts kEnglish{
-    "Best scores",
-    "Achievements",
-    "No scores yet",
-    "Sink a basket: the best score of each day is kept here",
-    "Locked",
-    "Esc or a click closes this page",
-    "Tap to close this page",
-    "Achievement unlocked",
-    "",
-    " new sketches: ",
-    {"court line", "court fence", "boxwood", "sky and clouds", "grass", "trees", "court colour", "birds", "a cat",
-     "the kid", "buildings"}};
-constexpr DesktopHostTexts kKorean{
-    "최고 점수",
-    "업적",
-    "아직 기록이 없습니다",
-    "골을 넣으면 그날의 최고 점수가 여기에 남습니다",
-    "잠김",
-    "Esc 키를 누르거나 클릭하면 닫힙니다",
-    "화면을 탭하면 닫힙니다",
-    "업적 달성",
-    "새 스케치 ",
-    "개: ",
-    {"코트라인", "코트울타리", "회양목", "하늘과 구름", "잔디", "나무들", "코트 색", "새들", "고양이", "아이",
-     "건물들"}};
+constexpr DesktopHostTexts kEnglish{"Best scores",
+                                    "Achievements",
+                                    "No scores yet",
+                                    "Sink a basket: the best score of each day is kept here",
+                                    "Locked",
+                                    "Esc or a click closes this page",
+                                    "Tap to close this page",
+                                    "Achievement unlocked",
+                                    "",
+                                    " new sketches: ",
+                                    {"court line", "court fence", "boxwood", "sky and clouds", "grass", "trees",
+                                     "court colour", "birds", "a cat", "the kid", "buildings"}};
+constexpr DesktopHostTexts kKorean{"최고 점수",
+                                   "업적",
+                                   "아직 기록이 없습니다",
+                                   "골을 넣으면 그날의 최고 점수가 여기에 남습니다",
+                                   "잠김",
+                                   "Esc 키를 누르거나 클릭하면 닫힙니다",
+                                   "화면을 탭하면 닫힙니다",
+                                   "업적 달성",
+                                   "새 스케치 ",
+                                   "개: ",
+                                   {"코트라인", "코트울타리", "회양목", "하늘과 구름", "잔디", "나무들", "코트 색",
+                                    "새들", "고양이", "아이", "건물들"}};
 
 constexpr int kSceneryCount = static_cast<int>(std::size(kEnglish.sceneryNames));
 

@@ -16,7 +16,7 @@ struct DesktopHostTexts {
     const char* locked;
     const char* closeByMouseOrKeys;
     const char* closeByTouch;
-    const char* unlocked;         // one unlock: "<unlocked>: <achievement title>"
+    const char* unlocked;           // one unlock: "<unlocked>: <achievement title>"
     const char* newSketchesBefore;  // several: these words, their count, the next words,
     const char* newSketchesAfter;   // then the scenery named
     const char* sceneryNames[11];   // the scenery of events 1..11, short, for a note naming several

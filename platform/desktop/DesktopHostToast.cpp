@@ -65,8 +65,8 @@ private:
         addChild(label, 1);
     }
     static engine::Label* noteLabel(const std::string& text) {
-        engine::Label* label = engine::Label::createWithTTF(text, kToastStyle.font, kToastStyle.size, {},
-                                                            engine::TextHAlign::Center);
+        engine::Label* label =
+            engine::Label::createWithTTF(text, kToastStyle.font, kToastStyle.size, {}, engine::TextHAlign::Center);
         label->setTextColor(kToastStyle.colour);
         label->setAnchorPoint({0.5f, 0.5f});
         return label;
@@ -75,7 +75,9 @@ private:
     static std::string splitInTwo(const std::string& text) {
         std::size_t best = std::string::npos;
         for (std::size_t at = text.find(", "); at != std::string::npos; at = text.find(", ", at + 1)) {
-            const auto distance = [&](std::size_t i) { return i > text.size() / 2 ? i - text.size() / 2 : text.size() / 2 - i; };
+            const auto distance = [&](std::size_t i) {
+                return i > text.size() / 2 ? i - text.size() / 2 : text.size() / 2 - i;
+            };
             if (best == std::string::npos || distance(at) < distance(best)) {
                 best = at;
             }
@@ -104,8 +106,8 @@ UnlockNote* noteUp(engine::Scene& scene) {
 
 NotePlace unlockNotePlace(engine::Size window) {
     const float scale = window.width / kDesignWidth;
-    return {{scale * (kStripLeft + kStripRight) / 2, window.height - scale * kTopMargin}, scale,
-            kStripRight - kStripLeft};
+    return {
+        {scale * (kStripLeft + kStripRight) / 2, window.height - scale * kTopMargin}, scale, kStripRight - kStripLeft};
 }
 
 void showUnlockNote(int eventNumber) {

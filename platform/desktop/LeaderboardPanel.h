@@ -11,8 +11,7 @@ namespace desktop {
 // first, in the hand-written font, with today's row circled; a friendly line while empty.
 class LeaderboardPanel : public DesktopHostPanel {
 public:
-    static LeaderboardPanel* create(const std::vector<DatedRecord>& entries, const std::string& today,
-                                    InputKind input);
+    static LeaderboardPanel* create(const std::vector<DatedRecord>& entries, const std::string& today, InputKind input);
     bool init(const std::vector<DatedRecord>& entries, const std::string& today, InputKind input);
 
 private:

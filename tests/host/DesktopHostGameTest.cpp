@@ -36,8 +36,8 @@ TEST_P(AchievementReportTest, AnswersTheGameAndShowsTheUnlock) {
     playUntilTheFirstAchievement(report.language, report.refuse);
 
     const bool accepted = !report.refuse;
-    EXPECT_EQ(countTraceWith({"\"call\":\"reportAchievement\"", "\"event\":1",
-                              accepted ? "\"result\":true" : "\"result\":false"}),
+    EXPECT_EQ(countTraceWith(
+                  {"\"call\":\"reportAchievement\"", "\"event\":1", accepted ? "\"result\":true" : "\"result\":false"}),
               1u);
     EXPECT_EQ(DataMgr::getInstance()->getAchievementsByEventNumberFromDataManager(1), accepted);
     engine::Node* toast = findNode("AchievementToast");
@@ -177,8 +177,7 @@ struct AchievementPanelCase {
     const char* locked;
 };
 
-class AchievementPanelTest : public DesktopHostGameTest,
-                             public ::testing::WithParamInterface<AchievementPanelCase> {};
+class AchievementPanelTest : public DesktopHostGameTest, public ::testing::WithParamInterface<AchievementPanelCase> {};
 
 TEST_P(AchievementPanelTest, ListsTheGamesAchievementsWithUnlockDateOrLocked) {
     const AchievementPanelCase& expected = GetParam();
@@ -215,8 +214,12 @@ TEST_F(DesktopHostGameTest, LeaderboardPanelListsTheStoredDaysAndToday) {
     openPauseMenu();
     tapOn("btn_rank_01@1920.png");
 
-    const std::vector<std::string> expected{"Best scores", "Esc or a click closes this page", "1.", "120", "2025-03-01",
-                                            "2.", "40", "2025-03-02", "3.", "15", kToday};
+    const std::vector<std::string> expected{"Best scores", "Esc or a click closes this page",
+                                            "1.",          "120",
+                                            "2025-03-01",  "2.",
+                                            "40",          "2025-03-02",
+                                            "3.",          "15",
+                                            kToday};
     EXPECT_EQ(textsOf(sceneChild("LeaderboardPanel")), expected);
 }
 

@@ -144,7 +144,8 @@ TEST_P(UnlockNotePictureTest, TouchesNoPixelOfThePlayInterface) {
     engine::Node* toast = findNode("AchievementToast");
     ASSERT_NE(toast, nullptr);
 
-    const std::string name = "note_" + std::to_string(note.bestScore) + "_" + note.language + "_" + sizeName(note.window);
+    const std::string name =
+        "note_" + std::to_string(note.bestScore) + "_" + note.language + "_" + sizeName(note.window);
     const Image shown = shoot(name);
     toast->setVisible(false);
     const Image hidden = shoot(name + "_hidden");

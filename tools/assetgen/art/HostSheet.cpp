@@ -27,8 +27,7 @@ void drawSheet(Pencil& p) {
     auto sheet = roundedRectPoints(8, 14, side - 24, side - 24, 30);
     p.fill(sheet, palette::paper);
     p.polyline(sheet, {.width = 3.6, .darkness = 0.85}, true);
-    p.polyline(roundedRectPoints(24, 30, side - 56, side - 56, 20), {.width = 1.6, .darkness = 0.4, .passes = 2},
-               true);
+    p.polyline(roundedRectPoints(24, 30, side - 56, side - 56, 20), {.width = 1.6, .darkness = 0.4, .passes = 2}, true);
 }
 
 void drawTodayCircle(Pencil& p) {
