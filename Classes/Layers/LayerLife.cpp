@@ -15,7 +15,6 @@ constexpr float kLeftIconX = 420.0f;
 constexpr float kRightIconX = 520.0f;
 constexpr float kIconTopInset = 46.0f;
 constexpr int kGameOverZ = 2;
-constexpr int kSfxSigh = 8;
 
 engine::Vec2 iconPosition(float designX) {
     ResolutionMgr* resolution = ResolutionMgr::getInstance();

@@ -8,7 +8,6 @@
 namespace {
 constexpr int kWindowZ = 0;
 constexpr int kButtonZ = 1;
-constexpr int kPenSketchEffect = 7;
 constexpr float kButtonColumn = 160.0f;  // design pixels left and right of the centre
 constexpr float kButtonRow = -50.0f;
 const engine::Vec2 kCentre{0.5f, 0.5f};
@@ -96,7 +95,7 @@ void LayerResetMenu::handleLastTouch(engine::Touch* touch) {
 }
 
 void LayerResetMenu::doReset() {
-    AudioMgr::getInstance()->playEffect(kPenSketchEffect, false);
+    AudioMgr::getInstance()->playEffect(kSfxPenSketch, false);
     MainGameScene::getInstance()->resetAction();
 }
 

@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kStartSheet = "res/ui/start/start_aliases.plist";
 constexpr int kBackgroundZ = 0;
 constexpr int kForegroundZ = 1;
-constexpr int kPenSketchEffect = 7;
 constexpr float kFlyInSeconds = 1.0f;
 constexpr float kBobSeconds = 1.0f;
 // Design lengths.
@@ -143,7 +142,7 @@ void LayerStart::handleLastTouch(engine::Touch* /*touch*/) {
 
 void LayerStart::doClose() {
     EffectMgr::getInstance()->init();
-    AudioMgr::getInstance()->playEffect(kPenSketchEffect, false);
+    AudioMgr::getInstance()->playEffect(kSfxPenSketch, false);
     MainGameScene* game = MainGameScene::getInstance();
     game->setIsStartLayerOn(false);
     game->setCanUpdate(true);

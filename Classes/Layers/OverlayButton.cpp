@@ -12,7 +12,6 @@ namespace overlay {
 
 namespace {
 constexpr int kListenerPriority = 100;
-constexpr int kButtonTouchEffect = 5;
 
 float xScale() { return ResolutionMgr::getInstance()->getXScaleForMultiDevice(); }
 
@@ -125,7 +124,7 @@ void setPlayButtonsTouchable(bool touchable) {
     UIButtonPause::getInstance()->setTouchable(touchable);
 }
 
-void playButtonSound() { AudioMgr::getInstance()->playEffect(kButtonTouchEffect, false); }
+void playButtonSound() { AudioMgr::getInstance()->playEffect(kSfxButtonTouch, false); }
 
 engine::EventListenerTouchOneByOne* registerListener(engine::Layer* layer) {
     engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();

@@ -45,10 +45,6 @@ constexpr float kDribblePress = 0.1f;
 constexpr float kDribbleBounceAt = 0.35f;
 constexpr float kDribbleEnd = 0.7f;
 
-constexpr int kSfxBounce = 3;
-constexpr int kSfxButtonTouch = 5;
-constexpr int kSfxThrow = 9;
-
 // The scoring band, in percent of the gauge: each band includes its lower bound, the top
 // band also the upper bound.
 constexpr float kScoringLowest = 70.0f;
@@ -187,7 +183,7 @@ void UIButtonBall::handleFirstTouch(engine::Touch* /*touch*/) {
     if (uiBallSprite) {
         uiBallSprite->setScale(xScale() * kPressedLook);
     }
-    AudioMgr::getInstance()->playEffect(kSfxButtonTouch, false);
+    overlay::playButtonSound();
 }
 
 void UIButtonBall::handleLastTouch(engine::Touch* /*touch*/) {

@@ -15,7 +15,7 @@ struct SoundEffect {
 };
 
 // Index = effect number - 1.
-constexpr std::array<SoundEffect, 9> kEffects = {{
+constexpr std::array<SoundEffect, kSfxThrow> kEffects = {{
     {"res/music/sfx/sfx_backboard.mp3", true},
     {"res/music/sfx/sfx_ballcatch.mp3", true},
     {"res/music/sfx/sfx_bounce.mp3", true},

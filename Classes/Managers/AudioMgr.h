@@ -1,9 +1,19 @@
 #pragma once
 #include "Singleton/Singleton.h"
 
-// The one way the game makes sound: looping background music and numbered effects
-// (1 backboard, 2 ball catch, 3 bounce, 4 bowling, 5 button touch, 6 net, 7 pen sketch,
-// 8 sigh, 9 throw), each subject to its stored switch.
+// The sound-effect numbers that playEffect takes; any other number plays nothing.
+constexpr int kSfxBackboard = 1;
+constexpr int kSfxBallCatch = 2;
+constexpr int kSfxBounce = 3;
+constexpr int kSfxBowling = 4;
+constexpr int kSfxButtonTouch = 5;
+constexpr int kSfxNet = 6;
+constexpr int kSfxPenSketch = 7;
+constexpr int kSfxSigh = 8;
+constexpr int kSfxThrow = 9;
+
+// The one way the game makes sound: looping background music and the numbered effects,
+// each subject to its stored switch.
 class AudioMgr : public Singleton<AudioMgr> {
 public:
     ~AudioMgr() override;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kFlightSeconds = 0.7f;
 constexpr engine::Vec2 kShooterHands{1380.0f, 570.0f};
-constexpr int kSfxBallCatch = 2;
 
 // The pass, timed by the shot timer, and where the pass ball is caught and ends (design x).
 constexpr float kPassTimerLimit = 0.6f;

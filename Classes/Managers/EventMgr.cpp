@@ -12,7 +12,7 @@ void EventMgr::init() { initWithEventObjects(); }
 
 void EventMgr::initWithEventObjects() {
     const int best = DataMgr::getInstance()->getBestScoreFromStore();
-    for (int n = 1; n <= kEventCount; ++n) {
+    for (int n = 1; n <= DataMgr::kEventCount; ++n) {
         if (best >= kScorePerEvent * n) {
             checkAchievementsIfTheyAreNotCompletedFromDefaultUser(n);
             pushBackEventObject(n, kScorePerEvent * n);
@@ -26,7 +26,7 @@ void EventMgr::checkForNewObject() {
     if (last >= best) {
         return;
     }
-    for (int n = 1; n <= kEventCount; ++n) {
+    for (int n = 1; n <= DataMgr::kEventCount; ++n) {
         if (best == kScorePerEvent * n) {
             checkAchievementsIfTheyAreNotCompletedFromDataMgr(n);
             pushBackEventObject(n, kScorePerEvent * n);

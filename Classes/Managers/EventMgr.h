@@ -9,7 +9,6 @@ class EventObject;
 // keeps one event object per reached event and reports each event once as an achievement.
 class EventMgr : public Singleton<EventMgr> {
 public:
-    static constexpr int kEventCount = 11;
     static constexpr int kScorePerEvent = 15;
 
     ~EventMgr() override;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "DesktopHostRecords.h"
-#include "Managers/EventMgr.h"
+#include "Managers/DataMgr.h"
 
 namespace desktop {
 
@@ -11,7 +11,7 @@ namespace desktop {
 // first unlock, kept in DIR/achievements.xml.
 class DesktopHostUnlocks {
 public:
-    static constexpr int kEventCount = EventMgr::kEventCount;
+    static constexpr int kEventCount = DataMgr::kEventCount;
     enum class Result { Unlocked, UnlockedBefore, NotSaved, NoSuchAchievement };
 
     explicit DesktopHostUnlocks(const std::string& dataDir);

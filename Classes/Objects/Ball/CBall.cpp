@@ -17,7 +17,6 @@ constexpr const char* kGroundShadowPicture = "res/objects/shadow/shadow_02@1920.
 constexpr int kBallZ = 4;
 constexpr int kShadowZ = 3;
 constexpr int kPassBallZ = 5;
-constexpr int kSfxBounce = 3;
 constexpr float kFramesPerSecond = 60.0f;
 constexpr float kShotShadowY = 75.0f;
 constexpr float kShadowBelowGround = 25.0f;

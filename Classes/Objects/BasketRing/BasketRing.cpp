@@ -16,8 +16,6 @@ constexpr engine::Vec2 kFailureRingPosition{178.0f, 631.0f};
 constexpr int kRingZ = 5;
 constexpr float kSecondsPerFrame = 0.05f;
 constexpr float kSecondBackboardDelay = 0.1f;
-constexpr int kSfxBackboard = 1;
-constexpr int kSfxNet = 6;
 constexpr int kFirstCase = 1;
 constexpr int kLastCase = 7;
 
