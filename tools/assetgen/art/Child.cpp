@@ -53,6 +53,7 @@ std::vector<Pose> walkPoses() {
         p.hand[0] = {-14 * s, 48};
         p.hand[1] = {14 * s, 48};
         p.lean = 4;
+        p.drag = {-2, 0};  // the shirt trails the walk
         poses.push_back(p);
     }
     return poses;
@@ -63,17 +64,23 @@ std::vector<Pose> cheerPoses() {
     for (int i = 0; i < 19; ++i) {
         Pose p = childStanding();
         if (i >= 2 && i <= 15) {
-            // Two hops with the arms waving overhead.
-            double hop = std::max(0.0, std::sin((i - 2) * std::numbers::pi / 3.5));
-            p.hip.y += hop * 22;
+            // Two hops with the arms waving overhead; between them the landing bends the
+            // knees, and the shirt lags behind the rise and floats on the way down.
+            const double phase = (i - 2) * std::numbers::pi / 3.5;
+            double hop = std::max(0.0, std::sin(phase));
+            p.hip.y += hop > 0 ? hop * 22 : 6 * std::sin(phase);
             p.foot[0] = {-8, hop * 20};
             p.foot[1] = {8, hop * 22};
+            p.drag = {0, hop > 0 ? -4 * std::cos(phase) : 0.0};
             double wave = std::sin(i * 1.3) * 12;
             // Both arms flung up in a V, beyond reach so they stretch fully.
             p.hand[0] = {-30 + wave, 206};
             p.hand[1] = {40 + wave, 200};
             p.mouth = 2;
         } else if (i == 1 || i == 16) {
+            // Gathering for the hops, and landing from them.
+            p.hip.y -= 5;
+            p.lean = 6;
             p.hand[0] = {-16, 120};
             p.hand[1] = {18, 124};
             p.mouth = 2;
