@@ -74,8 +74,7 @@ std::string scientificText(const Decimal& decimal) {
         text += decimal.digits.substr(1);
     }
     char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "e%c%02d", decimal.exponent < 0 ? '-' : '+',
-                  std::abs(decimal.exponent));
+    std::snprintf(exponent, sizeof exponent, "e%c%02d", decimal.exponent < 0 ? '-' : '+', std::abs(decimal.exponent));
     return text + exponent;
 }
 
@@ -104,7 +103,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // Skips a run of digits from `at`; returns how many there were.
 std::size_t skipDigits(std::string_view text, std::size_t& at) {
     const std::size_t start = at;
-    while (at < text.size() && isDigit(text[at])) ++at;
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
     return at - start;
 }
 
@@ -126,7 +126,7 @@ bool isDecimalNumber(std::string_view text) {
     return at == text.size();
 }
 
-}
+}  // namespace
 
 std::size_t formatFloat(float value, char (&out)[kFloatTextCapacity]) {
     if (std::isnan(value)) {
@@ -160,4 +160,4 @@ bool parseFloat(std::string_view text, float& value) {
     return true;
 }
 
-}
+}  // namespace engine

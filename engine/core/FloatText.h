@@ -20,4 +20,4 @@ std::size_t formatFloat(float value, char (&out)[kFloatTextCapacity]);
 // inf/nan). False when `text` is anything else or out of the float range.
 bool parseFloat(std::string_view text, float& value);
 
-}
+}  // namespace engine

@@ -65,8 +65,8 @@ struct FixedClock {
 
 class WebGame {
 public:
-    explicit WebGame(const PageOptions& page, std::optional<engine::Script> script)
-        : host_({.dataDir = kDataDir, .quit = engine::WindowRunner::requestQuit}) {
+    explicit WebGame(const PageOptions& page, std::optional<engine::Script> script) :
+        host_({.dataDir = kDataDir, .quit = engine::WindowRunner::requestQuit}) {
         if (page.trace || script) {
             trace_.emplace();
         }

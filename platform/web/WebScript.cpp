@@ -39,19 +39,19 @@ void WebScript::apply(const engine::ScriptCommand& command) {
     engine::EventDispatcher& events = engine::Director::instance().getEventDispatcher();
     using engine::ScriptAction;
     switch (command.action) {
-    case ScriptAction::Down: events.dispatchTouchBegan(command.point); break;
-    case ScriptAction::Move: events.dispatchTouchMoved(command.point); break;
-    case ScriptAction::Up: events.dispatchTouchEnded(command.point); break;
-    case ScriptAction::Back: events.dispatchKeyReleased(engine::KeyCode::Back); break;
-    case ScriptAction::Background:
-        lifecycle(trace_, "background", &engine::Application::applicationDidEnterBackground);
-        break;
-    case ScriptAction::Foreground:
-        lifecycle(trace_, "foreground", &engine::Application::applicationWillEnterForeground);
-        break;
-    case ScriptAction::Dump: pendingDumps_.push_back(command.file); break;
-    case ScriptAction::Shot:
-    case ScriptAction::Quit: break;
+        case ScriptAction::Down: events.dispatchTouchBegan(command.point); break;
+        case ScriptAction::Move: events.dispatchTouchMoved(command.point); break;
+        case ScriptAction::Up: events.dispatchTouchEnded(command.point); break;
+        case ScriptAction::Back: events.dispatchKeyReleased(engine::KeyCode::Back); break;
+        case ScriptAction::Background:
+            lifecycle(trace_, "background", &engine::Application::applicationDidEnterBackground);
+            break;
+        case ScriptAction::Foreground:
+            lifecycle(trace_, "foreground", &engine::Application::applicationWillEnterForeground);
+            break;
+        case ScriptAction::Dump: pendingDumps_.push_back(command.file); break;
+        case ScriptAction::Shot:
+        case ScriptAction::Quit: break;
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "Managers/EventMgr.h"
 #include "core/AudioEngine.h"
 #include "core/Director.h"
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
-#include "Managers/EventMgr.h"
 
 namespace web {
 

@@ -31,10 +31,32 @@ float fromBits(std::uint32_t bits) {
 }
 
 TEST(FloatTextTest, FormatsTheValuesOfAGameLikeTheLibrary) {
-    const float values[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 0.1f, 960.0f, 540.5f, 1920.0f,
-                            1.0f / 3.0f, 123456792.0f, 16777216.0f, 1e10f, 1e-5f, 0.0001f,
-                            1234567.0f, 12345678.0f, 100000.0f, 1e7f, 1e8f, 1e9f, 3.4028235e38f,
-                            1.17549435e-38f, 1.4e-45f, 0.30000001f, 2.5e-3f,
+    const float values[] = {0.0f,
+                            -0.0f,
+                            1.0f,
+                            -1.0f,
+                            0.5f,
+                            0.1f,
+                            960.0f,
+                            540.5f,
+                            1920.0f,
+                            1.0f / 3.0f,
+                            123456792.0f,
+                            16777216.0f,
+                            1e10f,
+                            1e-5f,
+                            0.0001f,
+                            1234567.0f,
+                            12345678.0f,
+                            100000.0f,
+                            1e7f,
+                            1e8f,
+                            1e9f,
+                            3.4028235e38f,
+                            1.17549435e-38f,
+                            1.4e-45f,
+                            0.30000001f,
+                            2.5e-3f,
                             std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity()};
     for (float value : values) {
@@ -62,8 +84,8 @@ TEST(FloatTextTest, FormatsPixelsAndFractionsLikeTheLibrary) {
 }
 
 TEST(FloatTextTest, ReadsWhatTheLibraryReads) {
-    const char* texts[] = {"0", "-0", "12", "-12", "0.5", ".5", "5.", "1e3", "1E3", "2.5e-3",
-                           "-7.25", "1920", "540.5", "0.1", "3.4028235e38", "00012.50"};
+    const char* texts[] = {"0",   "-0",     "12",    "-12",  "0.5",   ".5",  "5.",           "1e3",
+                           "1E3", "2.5e-3", "-7.25", "1920", "540.5", "0.1", "3.4028235e38", "00012.50"};
     for (const char* text : texts) {
         const std::string_view view(text);
         float expected = 0.0f;
@@ -76,8 +98,8 @@ TEST(FloatTextTest, ReadsWhatTheLibraryReads) {
 }
 
 TEST(FloatTextTest, RefusesWhatIsNotAWholeDecimalNumber) {
-    const char* texts[] = {"", "-", ".", "+1", " 1", "1 ", "1e", "1e+", "e3", "1x", "0x10",
-                           "inf", "nan", "--1", "1..2", "1e400", "1,5"};
+    const char* texts[] = {"",   "-",    ".",   "+1",  " 1",  "1 ",   "1e",    "1e+", "e3",
+                           "1x", "0x10", "inf", "nan", "--1", "1..2", "1e400", "1,5"};
     for (const char* text : texts) {
         float value = 4.0f;
         EXPECT_FALSE(engine::parseFloat(text, value)) << "'" << text << "'";
@@ -85,4 +107,4 @@ TEST(FloatTextTest, RefusesWhatIsNotAWholeDecimalNumber) {
     }
 }
 
-}
+}  // namespace
