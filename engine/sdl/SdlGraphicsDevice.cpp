@@ -85,7 +85,7 @@ bool allVerticesOpaque(const std::vector<SDL_Vertex>& vertices) {
 
 }  // namespace
 
-SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer) : renderer_(renderer), scaledCopies_(renderer) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -173,6 +173,7 @@ unsigned SdlGraphicsDevice::adoptSurface(SDL_Surface* surface, std::string& erro
 
 void SdlGraphicsDevice::destroyTexture(unsigned handle) {
     if (const Slot* slot = slotOf(handle)) {
+        scaledCopies_.forget(handle);
         SDL_DestroyTexture(slot->texture);
         textures_[handle - 1] = Slot{};
     }
@@ -246,6 +247,7 @@ void SdlGraphicsDevice::clipToFrame() {
 
 void SdlGraphicsDevice::render(const Renderer& list) {
     const Size output = outputSize();
+    scaledCopies_.startFrame(static_cast<std::size_t>(output.width * output.height) * 4);
     // A cover hides the clear only where there are no margins to paint.
     const bool coveredAtOnce = findHiddenQuads(list, transform_ ? transform_->frame : output);
     stillBlank_ = transform_ || !coveredAtOnce;
@@ -335,14 +337,8 @@ void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<
             corners = placeInOutput(corners, *transform_, placed);
         }
         UprightCopy copy;
-        if (software_ && slot && asUprightCopy(corners, slot->size, output.height, copy) &&
-            copiesWithoutScratch(copy, output)) {
-            drawTiles(slot);
-            // White paper over the still cleared frame changes no pixel.
-            if (!(stillBlank_ && slot->blank && whiteAndOpaque(copy.colour))) {
-                drawCopy(*slot, copy);
-            }
-        } else {
+        if (!(software_ && slot && asUprightCopy(corners, slot->size, output.height, copy) &&
+              drawAsCopy(command.texture, *slot, copy, output))) {
             appendQuadTiles(corners, target, vertices_);
         }
     }
@@ -350,22 +346,59 @@ void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<
 }
 
 // SDL scales a copy that hangs over the frame's edge through a scratch surface made for
-// the occasion; such quads go to the triangle filler instead.
+// the occasion; such quads go to the triangle filler instead, unless scaled beforehand.
 bool SdlGraphicsDevice::copiesWithoutScratch(const UprightCopy& copy, Size frame) {
     const SDL_Rect& d = copy.destination;
     return copy.unscaled() || (d.x >= 0 && d.y >= 0 && float(d.x + d.w) <= frame.width && float(d.y + d.h) <= frame.height);
 }
 
-void SdlGraphicsDevice::drawCopy(const Slot& slot, const UprightCopy& copy) {
+// False when the quad is left to the triangle filler.
+bool SdlGraphicsDevice::drawAsCopy(unsigned handle, const Slot& slot, const UprightCopy& copy, Size output) {
+    const SDL_Rect& d = copy.destination;
+    if (stillBlank_ && slot.blank && whiteAndOpaque(copy.colour)) {
+        return true;  // white paper over the still cleared frame changes no pixel
+    }
+    if (copy.unscaled()) {
+        drawTiles(&slot);
+        drawCopy(slot.texture, slot.opaque, copy.source, d, copy.colour);
+        return true;
+    }
+    if (slot.blank && copy.colour.a == 255) {
+        drawTiles(&slot);
+        fill(d, copy.colour);
+        return true;
+    }
+    if (SDL_Texture* scaled = scaledCopies_.find(handle, slot.texture, copy.source, d.w, d.h)) {
+        drawTiles(&slot);
+        drawCopy(scaled, slot.opaque, SDL_Rect{0, 0, d.w, d.h}, d, copy.colour);
+        return true;
+    }
+    if (!copiesWithoutScratch(copy, output)) {
+        return false;
+    }
+    drawTiles(&slot);
+    drawCopy(slot.texture, slot.opaque, copy.source, d, copy.colour);
+    return true;
+}
+
+void SdlGraphicsDevice::drawCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source,
+                                 const SDL_Rect& destination, SDL_Color colour) {
     stillBlank_ = false;
-    const bool plain = slot.opaque && copy.colour.a == 255;
-    SDL_SetTextureBlendMode(slot.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(slot.texture, copy.colour.r, copy.colour.g, copy.colour.b);
-    SDL_SetTextureAlphaMod(slot.texture, copy.colour.a);
-    SDL_RenderCopy(renderer_, slot.texture, &copy.source, &copy.destination);
+    SDL_SetTextureBlendMode(texture, opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_RenderCopy(renderer_, texture, &source, &destination);
     // The triangle filler takes its colour from the vertices alone.
-    SDL_SetTextureColorMod(slot.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(slot.texture, 255);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+// An opaque picture of one colour, tinted by an opaque colour: the tint, wherever it lands.
+void SdlGraphicsDevice::fill(const SDL_Rect& destination, SDL_Color colour) {
+    stillBlank_ = false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
+    SDL_RenderFillRect(renderer_, &destination);
 }
 
 // Draws and empties the tiles gathered so far.

@@ -10,6 +10,7 @@
 #include "sdl/FontCache.h"
 #include "sdl/FrameMargins.h"
 #include "sdl/PicturePrefetch.h"
+#include "sdl/ScaledCopies.h"
 #include "sdl/UprightCopy.h"
 
 namespace engine {
@@ -61,13 +62,17 @@ private:
     bool coversFrame(unsigned texture, const Vertex* corners, Size frame) const;
     void drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size output, std::size_t firstQuad);
     static bool copiesWithoutScratch(const UprightCopy& copy, Size frame);
-    void drawCopy(const Slot& slot, const UprightCopy& copy);
+    bool drawAsCopy(unsigned handle, const Slot& slot, const UprightCopy& copy, Size output);
+    void drawCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source, const SDL_Rect& destination,
+                  SDL_Color colour);
+    void fill(const SDL_Rect& destination, SDL_Color colour);
     void drawTiles(const Slot* slot);
 
     SDL_Renderer* renderer_;
     bool software_ = false;  // SDL's own pixel loops: upright pictures go as rectangle copies
     FontCache fonts_;
     PicturePrefetch prefetched_;
+    ScaledCopies scaledCopies_;
     FrameMargins margins_;
     std::optional<FrameTransform> transform_;  // none: the frame is the whole output
     std::vector<Slot> textures_;  // handle - 1 -> texture
