@@ -49,11 +49,13 @@ std::vector<std::string> visibleNotes() {
 }
 
 Box windowBox(const engine::Node& node) {
-    const engine::Affine toWindow = node.getNodeToWorldTransform();
+    // The scene is laid out in the game's frame, which the window shows fitted and centred.
+    const engine::Affine toFrame = node.getNodeToWorldTransform();
+    const engine::FrameTransform& toWindow = engine::Director::instance().getFrameTransform();
     const engine::Size size = node.getContentSize();
     Box box{1e9f, 1e9f, -1e9f, -1e9f};
     for (engine::Vec2 corner : {engine::Vec2{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}}) {
-        const engine::Vec2 p = toWindow.apply(corner);
+        const engine::Vec2 p = toWindow.toWindow(toFrame.apply(corner));
         box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x), std::max(box.top, p.y)};
     }
     return box;

@@ -66,6 +66,12 @@ void collectSprites(const engine::Node& node, std::vector<Box>& boxes) {
 
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
 
+// Where the window shows the game's frame: all of it, or less beyond 5:4 to 16:9.
+Box gameFrame() {
+    const engine::Rect frame = engine::Director::instance().getFrameTransform().frameInWindow();
+    return {frame.origin.x, frame.origin.y, frame.origin.x + frame.size.width, frame.origin.y + frame.size.height};
+}
+
 std::string sizeName(engine::Size size) { return game_test::GameTest::windowName(size); }
 
 class HostPicturesTest : public DesktopHostGameTest {
@@ -170,8 +176,7 @@ TEST_P(UnlockNotePictureTest, TouchesNoPixelOfThePlayInterface) {
     }
     EXPECT_GT(changed, 1000u) << "the note is drawn";
     EXPECT_EQ(overPlay, 0u) << "note pixels over the play interface";
-    const Box whole{0, 0, note.window.width, note.window.height};
-    EXPECT_TRUE(whole.contains(windowBox(*toast)));
+    EXPECT_TRUE(gameFrame().contains(windowBox(*toast)));
 }
 
 void PrintTo(const NoteCase& note, std::ostream* out) {
@@ -308,7 +313,7 @@ TEST_P(PanelPictureTest, IsAPencilBorderedSheetInsideTheWindowSizedToWhatItHolds
     const Image image = shoot(name);
 
     const Box box = windowBox(*sheet);
-    EXPECT_TRUE((Box{0, 0, shot.window.width, shot.window.height}).contains(box)) << "the panel fits the window";
+    EXPECT_TRUE(gameFrame().contains(box)) << "the panel fits the game's frame in the window";
     std::vector<const engine::Label*> labels;
     collectLabels(*sheet, labels);
     for (const engine::Label* label : labels) {

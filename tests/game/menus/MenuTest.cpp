@@ -52,17 +52,17 @@ std::vector<engine::Sprite*> MenuTest::smokePuffs() {
 }
 
 void MenuTest::down(engine::Vec2 p) {
-    runner().touchDown(p);
+    runner().touchDown(inWindow(p));
     runner().step(1);
 }
 
 void MenuTest::move(engine::Vec2 p) {
-    runner().touchMove(p);
+    runner().touchMove(inWindow(p));
     runner().step(1);
 }
 
 void MenuTest::up(engine::Vec2 p) {
-    runner().touchUp(p);
+    runner().touchUp(inWindow(p));
     runner().step(1);
 }
 
