@@ -152,8 +152,12 @@ TEST_P(UnlockNotePictureTest, TouchesNoPixelOfThePlayInterface) {
 
     const std::string name =
         "note_" + std::to_string(note.bestScore) + "_" + note.language + "_" + sizeName(note.window);
+    // Each picture is taken twice and the second kept: the device draws a picture shown at
+    // another size in two frames running from a scaled copy, which differs a little.
+    shoot(name);
     const Image shown = shoot(name);
     toast->setVisible(false);
+    shoot(name + "_hidden");
     const Image hidden = shoot(name + "_hidden");
     toast->setVisible(true);
     ASSERT_EQ(shown.pixels.size(), hidden.pixels.size());
