@@ -117,7 +117,11 @@ void Director::setNextScene() {
     runningScene_->onEnter();
 }
 
-void Director::mainLoop(float dt) {
+void Director::mainLoop(float dt) { runFrame(dt, !skipDrawing_); }
+
+void Director::advance(float dt) { runFrame(dt, false); }
+
+void Director::runFrame(float dt, bool draw) {
     if (!animating_) {
         return;
     }
@@ -126,7 +130,7 @@ void Director::mainLoop(float dt) {
         actionManager_.update(dt);
         scheduler_.update(dt);
     }
-    if (!skipDrawing_) {
+    if (draw) {
         drawScene();
     }
     ++frames_;

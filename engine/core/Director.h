@@ -53,6 +53,9 @@ public:
     // One main-loop iteration: scene switch, actions, timers (unless paused), the draw
     // traversal into the renderer and the device, autorelease drain.
     void mainLoop(float dt);
+    // The same iteration without the draw: a window that runs several steps in one
+    // displayed frame draws once, after the last.
+    void advance(float dt);
     void drawScene();
 
     Scheduler& getScheduler() { return scheduler_; }
@@ -73,6 +76,7 @@ public:
 private:
     Director() = default;
     void notify(const char* op);
+    void runFrame(float dt, bool draw);
     void setNextScene();
     void setPendingScene(Scene* scene);
 

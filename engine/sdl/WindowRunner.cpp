@@ -10,6 +10,7 @@
 #include "core/Application.h"
 #include "core/AudioEngine.h"
 #include "core/Director.h"
+#include "sdl/FixedStep.h"
 #include "runtime/GameSession.h"
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
@@ -99,6 +100,7 @@ struct WindowRunner::State {
     WindowInput input;
     WindowLifecycle lifecycle;
     WindowFrameClock clock;
+    FixedStep fixedStep;
     std::optional<GameSession> session;
     bool quit = false;
 };
@@ -160,10 +162,18 @@ void WindowRunner::State::waitForEvent() {
     }
 }
 
+// The game advances in steps of exactly the animation interval, as many as the time since
+// the last displayed frame holds, and the frame is drawn once after them.
 void WindowRunner::State::runFrame() {
     followDrawableSize();
     Director& director = Director::instance();
-    director.mainLoop(clock.beginFrame(director.getAnimationInterval(), director.consumeClockReset()));
+    const double interval = director.getAnimationInterval();
+    const bool reset = director.consumeClockReset();
+    const int steps = fixedStep.stepsDue(clock.beginFrame(interval, reset), interval, reset);
+    for (int i = 0; i < steps; ++i) {
+        director.advance(static_cast<float>(interval));
+    }
+    director.drawScene();
     device->present();
 }
 

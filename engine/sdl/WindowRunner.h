@@ -13,9 +13,11 @@ struct WindowRunOptions : SessionSettings {
     std::function<void()> launching;  // once the application exists, before its launch handler
 };
 
-// Runs the game in an SDL window: real input, the mixer's sound, the measured frame time
-// as dt. The window opens when the game asks for its view at launch, with the title the
-// game gives it. Its life is: set up (construct, launch), step one frame at a time, tear
+// Runs the game in an SDL window: real input, the mixer's sound, and the game advanced in
+// fixed steps of the animation interval, as many as the measured time between displayed
+// frames holds (FixedStep), so that it plays as in the headless runner on any display.
+// The window opens when the game asks for its view at launch, with the title the game
+// gives it. Its life is: set up (construct, launch), step one frame at a time, tear
 // down (destroy). run() is the desktop's paced loop around the step; a loop owned by
 // someone else (a browser's frame callback) calls stepFrame() itself.
 class WindowRunner {
@@ -27,9 +29,9 @@ public:
 
     void launch();  // throws std::runtime_error when the game opens no window
 
-    // Handles the pending events, then runs and presents one frame unless the game was
-    // in the background or had its animation stopped. Never waits. Returns false once a
-    // quit has been asked for; the runner is then only to be destroyed.
+    // Handles the pending events, then runs the steps due and presents one frame unless
+    // the game was in the background or had its animation stopped. Never waits. Returns
+    // false once a quit has been asked for; the runner is then only to be destroyed.
     bool stepFrame();
 
     // Steps frames paced to the director's animation interval, sleeping in the event

@@ -36,6 +36,7 @@ protected:
         options.assetRoot = (folder_ / "assets").string();
         options.dataDir = (folder_ / "data").string();
         options.mute = true;
+        options.clock = [this] { return now_; };
         runner_ = std::make_unique<engine::WindowRunner>(options);
         runner_->launch();
     }
@@ -64,12 +65,15 @@ protected:
         SDL_PushEvent(&event);
     }
 
-    void step(int frames) {
+    // A display of the game's own rate (by default): one interval passes before each frame.
+    void step(int frames, double seconds = engine::Director::instance().getAnimationInterval()) {
         for (int i = 0; i < frames; ++i) {
+            now_ += seconds;
             ASSERT_TRUE(runner_->stepFrame());
         }
     }
 
+    double now_ = 0;
     std::filesystem::path folder_;
     std::unique_ptr<engine::WindowRunner> runner_;
 };
@@ -81,6 +85,15 @@ TEST_F(WindowStepTest, EachStepRunsOneFrameOfTheGame) {
     step(kSteps);
     EXPECT_EQ(engine::Director::instance().getFrameCount(), framesBefore + kSteps);
     EXPECT_GT(moverX(), before);
+}
+
+// A 144 Hz display shows more frames than the game takes steps: a second of them is the
+// game's sixty steps, as on a display of its own rate.
+TEST_F(WindowStepTest, AFastDisplayRunsTheGamesOwnNumberOfSteps) {
+    step(1);
+    const unsigned long framesBefore = engine::Director::instance().getFrameCount();
+    step(144, 1.0 / 144);
+    EXPECT_NEAR(static_cast<double>(engine::Director::instance().getFrameCount() - framesBefore), 60.0, 1.0);
 }
 
 TEST_F(WindowStepTest, InTheBackgroundAStepOnlyHandlesEvents) {
