@@ -77,7 +77,16 @@ public:
     void dispatchTouchCancelled(Vec2 location);
     void dispatchKeyReleased(KeyCode key);
 
+    // Sees every touch and key as it is dispatched, before any listener: a recorder of the
+    // session's inputs.
+    enum class Input { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, KeyReleased };
+    using InputObserver = std::function<void(Input input, Vec2 location, KeyCode key)>;
+    void setInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
+
 private:
+    void observe(Input input, Vec2 location, KeyCode key = KeyCode::Unknown) const {
+        if (inputObserver_) inputObserver_(input, location, key);
+    }
     struct Entry { EventListener* listener; int priority; unsigned order; bool alive; };
     void purge();
     void insertSorted(const Entry& entry);
@@ -90,6 +99,7 @@ private:
     Touch touch_;
     unsigned nextOrder_ = 0;
     int dispatching_ = 0;
+    InputObserver inputObserver_;
 };
 
 }  // namespace engine

@@ -158,6 +158,14 @@ void KeyValueStore::setValue(const std::string& key, const char* type, std::stri
     }
 }
 
+std::vector<KeyValueStore::Entry> KeyValueStore::entries() const {
+    std::vector<Entry> all;
+    for (const auto& [key, value] : values_) {
+        all.push_back({key, value.type, value.text});
+    }
+    return all;
+}
+
 std::string KeyValueStore::serialize() const {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<store>\n";
     for (const auto& [key, value] : values_) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,15 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     void setBoolForKey(const std::string& key, bool value);
     bool flush();  // false, with one log line, when the file cannot be written
+
+    // Every value held, by key: what a recorded session starts from.
+    struct Entry {
+        std::string key;
+        std::string type;  // "int" or "bool"
+        std::string text;
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> entries() const;
 
     // Observer of writes and flushes (the headless trace).
     void setObserver(std::function<void(const std::string& key, const std::string& value)> onWrite,

@@ -14,6 +14,8 @@
 #include "runtime/GameSession.h"
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
+#include "core/RandomDevice.h"
+#include "runtime/InputRecorder.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/SdlGraphicsDevice.h"
 #include "sdl/SdlLibraries.h"
@@ -76,7 +78,8 @@ struct WindowRunner::State {
           audio(openAudio(options.mute)),
           input(Director::instance().getEventDispatcher()),
           lifecycle([this] { enterBackground(); }, [this] { enterForeground(); }),
-          clock(options.clock ? WindowFrameClock(options.clock) : WindowFrameClock()) {}
+          clock(options.clock ? WindowFrameClock(options.clock) : WindowFrameClock()),
+          recorder(options.recordPath) {}
 
     View* openView(const std::string& title);
     void followDrawableSize();
@@ -90,6 +93,7 @@ struct WindowRunner::State {
     bool idle() const { return lifecycle.inBackground() || !Director::instance().isAnimating(); }
     void enterBackground();
     void enterForeground();
+    void recordInput(EventDispatcher::Input input, Vec2 location, KeyCode key);
 
     WindowRunOptions options;
     VideoLibraries libraries;
@@ -101,6 +105,9 @@ struct WindowRunner::State {
     WindowLifecycle lifecycle;
     WindowFrameClock clock;
     FixedStep fixedStep;
+    unsigned long steps = 0;  // game steps since launch: the recorded inputs' frame numbers
+    InputRecorder recorder;
+    ReplayHeader header;
     std::optional<GameSession> session;
     bool quit = false;
 };
@@ -169,39 +176,71 @@ void WindowRunner::State::runFrame() {
     Director& director = Director::instance();
     const double interval = director.getAnimationInterval();
     const bool reset = director.consumeClockReset();
-    const int steps = fixedStep.stepsDue(clock.beginFrame(interval, reset), interval, reset);
-    for (int i = 0; i < steps; ++i) {
+    const int due = fixedStep.stepsDue(clock.beginFrame(interval, reset), interval, reset);
+    for (int i = 0; i < due; ++i) {
         director.advance(static_cast<float>(interval));
+        ++steps;
     }
     director.drawScene();
     device->present();
+    recorder.writeIfDue(steps);
 }
 
-// A press held while the window goes away would otherwise never end.
+// A press held while the window goes away would otherwise never end. (The cancel is not
+// recorded: no script command stands for it, and no game listener hears it; the next
+// press starts afresh in the window and in a replay alike.)
 void WindowRunner::State::enterBackground() {
     input.cancelTouch();
+    recorder.command(steps, "background");
     if (Application* app = session->application()) {
         app->applicationDidEnterBackground();
     }
 }
 
 void WindowRunner::State::enterForeground() {
+    recorder.command(steps, "foreground");
     if (Application* app = session->application()) {
         app->applicationWillEnterForeground();
     }
 }
 
+// Only the back key among the keys reaches the game; the others are the window's own.
+void WindowRunner::State::recordInput(EventDispatcher::Input kind, Vec2 location, KeyCode key) {
+    switch (kind) {
+    case EventDispatcher::Input::TouchBegan: recorder.touch(steps, "down", location); break;
+    case EventDispatcher::Input::TouchMoved: recorder.touch(steps, "move", location); break;
+    case EventDispatcher::Input::TouchEnded: recorder.touch(steps, "up", location); break;
+    case EventDispatcher::Input::TouchCancelled: break;
+    case EventDispatcher::Input::KeyReleased:
+        if (key == KeyCode::Back) recorder.command(steps, "back");
+        break;
+    }
+}
+
+// Every session has a seed, drawn from the system when none is given, so that it can be
+// replayed; the stored progress it starts from goes into the replay's header.
 WindowRunner::WindowRunner(WindowRunOptions options) : state_(std::make_unique<State>(std::move(options))) {
     State& s = *state_;
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     AudioEngine::set(s.audio.get());
+    if (!s.options.seed) {
+        s.options.seed = randomDeviceValue();
+    }
     s.session.emplace(s.options);
     warnIfUnwritable(s.options.dataDir);
+    s.header = {s.options.version, {}, *s.options.seed, s.options.language, KeyValueStore::instance().entries()};
     View::setFactory([&s](const std::string& title) { return s.openView(title); });
+    Director::instance().getEventDispatcher().setInputObserver(
+        [&s](EventDispatcher::Input input, Vec2 location, KeyCode key) { s.recordInput(input, location, key); });
 }
 
-WindowRunner::~WindowRunner() { state_->session.reset(); }
+WindowRunner::~WindowRunner() {
+    Director::instance().getEventDispatcher().setInputObserver(nullptr);
+    state_->recorder.finish();
+    state_->session.reset();
+}
 
+// The recording begins once the window, and so the size the game lays out on, is there.
 void WindowRunner::launch() {
     State& s = *state_;
     Application& app = s.session->createApplication();
@@ -212,7 +251,11 @@ void WindowRunner::launch() {
     if (!s.window) {
         throw std::runtime_error("the game opened no window");
     }
+    s.header.windowSize = s.window->drawableSize();
+    s.recorder.begin(s.header);
 }
+
+const std::string& WindowRunner::recordedInputs() const { return state_->recorder.text(); }
 
 // Whether to draw is settled before the events are handled: the frame whose events send
 // the game to the background (and stop its animation) is still drawn once.

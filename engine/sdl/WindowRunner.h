@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "runtime/GameSession.h"
 #include "sdl/WindowFrameClock.h"
@@ -11,6 +12,8 @@ struct WindowRunOptions : SessionSettings {
     bool fullscreen = false;
     WindowFrameClock::Now clock;      // empty: SDL's performance counter; a scripted run steps its own
     std::function<void()> launching;  // once the application exists, before its launch handler
+    std::string recordPath;           // where the session's inputs go as a replay; "" = kept in memory
+    std::string version;              // the game's, named in the replay's header
 };
 
 // Runs the game in an SDL window: real input, the mixer's sound, and the game advanced in
@@ -38,6 +41,10 @@ public:
     // queue while there is nothing to draw, until the window is closed or a quit is
     // requested.
     void run();
+
+    // The session so far as a replay: its header (version, window size, seed, language,
+    // the stored progress it began with) and every input by game step since launch.
+    const std::string& recordedInputs() const;
 
     // Ends run() after the current frame; safe from any game or host callback.
     static void requestQuit();

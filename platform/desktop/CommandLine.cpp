@@ -75,7 +75,7 @@ Store flag(bool CommandLine::*member) {
     return [member](CommandLine& line, std::string_view) { return line.*member = true; };
 }
 
-const std::array<OptionKind, 18> kOptions{{
+const std::array<OptionKind, 19> kOptions{{
     {"--headless", "", Mode::Both, "run without a window: software renderer, fixed clock", flag(&CommandLine::headless)},
     {"--size", "WxH", Mode::Both, "frame size in pixels (1920x1080 headless, 1280x720 window)",
      [](CommandLine& line, std::string_view v) { return parseSize(v, line.size); }},
@@ -96,6 +96,8 @@ const std::array<OptionKind, 18> kOptions{{
      }},
     {"--mute", "", Mode::Both, "no sound", flag(&CommandLine::mute)},
     {"--fullscreen", "", Mode::WindowOnly, "full-screen window", flag(&CommandLine::fullscreen)},
+    {"--record-input", "FILE", Mode::WindowOnly, "record the session's inputs as a replay (a headless script)",
+     text(&CommandLine::recordInputPath)},
     {"--host-refuse-achievements", "", Mode::Both, "the desktop host refuses every achievement report (tests)",
      flag(&CommandLine::refuseAchievements)},
     {"--script", "FILE", Mode::HeadlessOnly, "input script: one \"<frame> <command>\" a line",
@@ -150,10 +152,13 @@ void fillDefaults(CommandLine& line, const std::vector<const OptionKind*>& given
     auto wasGiven = [&](std::string_view name) {
         return std::any_of(given.begin(), given.end(), [&](const OptionKind* o) { return o->name == name; });
     };
-    if (!wasGiven("--size")) line.size = line.headless ? kHeadlessSize : kWindowSize;
-    if (!wasGiven("--data-dir")) line.dataDir = defaultDataDir(environment);
+    line.sizeGiven = wasGiven("--size");
+    line.dataDirGiven = wasGiven("--data-dir");
+    line.languageGiven = wasGiven("--lang");
+    if (!line.sizeGiven) line.size = line.headless ? kHeadlessSize : kWindowSize;
+    if (!line.dataDirGiven) line.dataDir = defaultDataDir(environment);
     if (!wasGiven("--assets")) line.assetsDir = defaultAssets;
-    if (!wasGiven("--lang")) line.language = defaultLanguage(environment);
+    if (!line.languageGiven) line.language = defaultLanguage(environment);
 }
 
 }  // namespace

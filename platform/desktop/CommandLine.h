@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     bool mute = false;
     bool fullscreen = false;        // window only
+    std::string recordInputPath;    // window only: the session's inputs go there as a replay
     bool refuseAchievements = false;  // the desktop host refuses every achievement report
     std::string scriptPath;         // headless only
     std::string tracePath;          // headless only
@@ -29,6 +30,11 @@ struct CommandLine {
     bool skipDrawing = false;               // headless only: draw only what is shot or recorded
     bool help = false;
     bool version = false;
+    // Which of --size, --data-dir, --lang were given rather than defaulted: a replay's
+    // header fills in the others.
+    bool sizeGiven = false;
+    bool dataDirGiven = false;
+    bool languageGiven = false;
 };
 
 struct CommandLineResult {

@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "Autoplay.h"
 #include "DesktopHost.h"
+#include "core/FileUtils.h"
 #include "headless/HeadlessRunner.h"
 #include "Managers/EventMgr.h"
 #include "Recorder.h"
+#include "ReplaySettings.h"
 #include "headless/Script.h"
 #include "headless/ScriptPlayer.h"
 
@@ -70,9 +74,23 @@ int playRun(engine::HeadlessRunner& runner, const engine::Script& script, const 
     return recorded ? result : kRunFailed;
 }
 
+// A recorded session's header fills in what the command line leaves out.
+bool applyReplayHeader(CommandLine& commandLine, ReplaySettings& replay) {
+    std::string text;
+    std::string error;
+    const std::string path = std::filesystem::absolute(commandLine.scriptPath).string();
+    if (!engine::FileUtils::instance().readFile(path, text, error) ||
+        !replay.apply(commandLine, text, SKETCH_VERSION, error)) {
+        std::fprintf(stderr, "sketch-hoops: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-int runHeadless(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication) {
+int runHeadless(const CommandLine& given, const engine::ApplicationFactory& createApplication) {
+    CommandLine commandLine = given;
     engine::Script script;
     if (!commandLine.scriptPath.empty()) {
         engine::ScriptError error;
@@ -82,6 +100,10 @@ int runHeadless(const CommandLine& commandLine, const engine::ApplicationFactory
         }
     }
     try {
+        ReplaySettings replay;
+        if (!commandLine.scriptPath.empty() && !applyReplayHeader(commandLine, replay)) {
+            return kBadInput;
+        }
         engine::HeadlessRunner runner(runOptionsOf(commandLine, createApplication));
         DesktopHost host({.dataDir = commandLine.dataDir,
                           .refuseAchievements = commandLine.refuseAchievements,

@@ -16,6 +16,8 @@ engine::WindowRunOptions windowOptionsOf(const CommandLine& commandLine, const e
     engine::WindowRunOptions options;
     static_cast<engine::SessionSettings&>(options) = sessionSettingsOf(commandLine, createApplication);
     options.fullscreen = commandLine.fullscreen;
+    options.recordPath = commandLine.recordInputPath;
+    options.version = SKETCH_VERSION;
     return options;
 }
 

@@ -9,97 +9,10 @@
 # Exit 77 (skipped) only when there is no xvfb-run to give it a display.
 set -euo pipefail
 
-binary=$1
-if [ "${2:-}" != "--inside-x" ]; then
-  if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "window test: xvfb-run is missing (scripts/setup installs xvfb); skipped"
-    exit 77
-  fi
-  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$binary" --inside-x
-fi
+# shellcheck source=window_session.sh
+source "$(dirname "$0")/window_session.sh"
 
-for tool in xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "window test: $tool is missing (scripts/setup installs it)"; exit 1; }
-done
-
-readonly width=1280 height=720 design_width=1920
-work=$(mktemp -d)
-game=""
-cleanup() {
-  if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill -KILL "$game"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "window test: $*"
-  echo "--- game output:"; cat "$work/game.log" || true
-  exit 1
-}
-
-# Design pixels to window pixels from the top left, as the game scales by width.
-window_x() { echo $(( $1 * width / design_width )); }
-window_y() { echo $(( height - $1 * width / design_width )); }
-
-# "r g b", 0..255, the mean of a 21x21 square of the last screenshot around a design point.
-colour_at() {
-  local x y
-  x=$(window_x "$1"); y=$(window_y "$2")
-  convert "$work/shot.png" -crop "21x21+$((x - 10))+$((y - 10))" -scale '1x1!' \
-    -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
-}
-
-# Shoots the screen until the named check holds, for at most $2 seconds.
-wait_for_screen() {
-  local check=$1 seconds=$2 tries
-  for ((tries = 0; tries < seconds * 2; tries++)); do
-    import -window root "$work/shot.png"
-    if "$check"; then return 0; fi
-    sleep 0.5
-  done
-  cp "$work/shot.png" "${TMPDIR:-/tmp}/window-test-last-shot.png"
-  fail "timed out waiting for: $check (last screen: ${TMPDIR:-/tmp}/window-test-last-shot.png)"
-}
-
-is_white() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 250 && g > 250 && b > 250)); }
-is_paper() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r < 250 && r > 200 && r >= g && g >= b)); }
-is_cream() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 240 && g > 220 && b < 210)); }
-is_orange() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 150 && r > g + 40 && g > b)); }
-
-# The start layer's paper background, with the start button at rest at (960, 280).
-start_screen() { is_paper 300 400 && is_cream 810 280; }
-# The white court with the ball button at (1700, 220).
-play_screen() { is_white 300 400 && is_orange 1700 220; }
-# The ball button has shrunk away after a throw.
-ball_button_gone() { ! is_orange 1700 220; }
-# The pause menu's dim paper over the court.
-pause_menu() { ! is_white 300 400; }
-
-# Design point to the window's top-left pixels, for xdotool.
-click_design() { xdotool mousemove "$(window_x "$1")" "$(window_y "$2")" click 1; }
-
-# Holds the ball button about as long as a scoring throw takes (the gauge reaches its band
-# 1.3 s into a press and leaves it 1.4 s in; 1.35 s is its middle), then lets go.
-throw_ball() {
-  wait_for_screen play_screen 15
-  xdotool mousemove "$(window_x 1700)" "$(window_y 220)" mousedown 1
-  sleep 1.35
-  xdotool mouseup 1
-  wait_for_screen ball_button_gone 5
-}
-
-"$binary" --data-dir "$work/data" --size "${width}x${height}" >"$work/game.log" 2>&1 &
-game=$!
-
-window=""
-for ((tries = 0; tries < 200; tries++)); do
-  window=$(xdotool search --name "Tazel Games" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled \"Tazel Games\" within 20 s"
-geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-[ "$geometry" = "${width}x${height}" ] || fail "window is $geometry, expected ${width}x${height}"
+start_game --data-dir "$work/data"
 
 wait_for_screen start_screen 30
 

@@ -1,0 +1,74 @@
+#include "runtime/InputRecorder.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/DurableFile.h"
+#include "core/FloatText.h"
+
+namespace engine {
+
+namespace {
+
+void appendFloat(std::string& text, float value) {
+    char digits[kFloatTextCapacity];
+    text.append(digits, formatFloat(value, digits));
+}
+
+std::string folderOf(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
+}
+
+}  // namespace
+
+InputRecorder::InputRecorder(std::string path) : path_(std::move(path)) {}
+
+void InputRecorder::begin(const ReplayHeader& header) {
+    text_ = formatReplayHeader(header);
+    unwritten_ = true;
+    write();
+}
+
+void InputRecorder::touch(unsigned long frame, const char* command, Vec2 point) {
+    text_ += std::to_string(frame) + " " + command + " ";
+    appendFloat(text_, point.x);
+    text_ += ' ';
+    appendFloat(text_, point.y);
+    text_ += '\n';
+    unwritten_ = true;
+}
+
+void InputRecorder::command(unsigned long frame, const char* command) {
+    text_ += std::to_string(frame) + " " + command + "\n";
+    unwritten_ = true;
+}
+
+void InputRecorder::writeIfDue(unsigned long frame) {
+    if (unwritten_ && frame >= lastWrite_ + kFramesBetweenWrites) {
+        lastWrite_ = frame;
+        write();
+    }
+}
+
+bool InputRecorder::finish() { return write() && !failed_; }
+
+// A failure is named once; later writes keep trying, quietly.
+bool InputRecorder::write() {
+    if (path_.empty() || !unwritten_) {
+        return true;
+    }
+    std::string error;
+    if (!writeDurably(folderOf(path_), path_, text_, error)) {
+        if (!failed_) {
+            std::fprintf(stderr, "sketch-hoops: cannot write the input recording %s: %s\n", path_.c_str(),
+                         error.c_str());
+        }
+        failed_ = true;
+        return false;
+    }
+    unwritten_ = false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "core/Math.h"
+#include "runtime/ReplayHeader.h"
+
+namespace engine {
+
+// Keeps a session's inputs by frame as a headless script under its replay header, so that
+// the headless runner plays the session again. With a file, what was recorded is written
+// to it durably every few seconds of play and at the end, so that a crash loses at most
+// those seconds.
+class InputRecorder {
+public:
+    static constexpr unsigned long kFramesBetweenWrites = 300;  // 5 s at 60 steps a second
+
+    explicit InputRecorder(std::string path = "");  // "" = kept in memory only
+
+    void begin(const ReplayHeader& header);
+    // The script's commands: "down", "move", "up" with a point; "back", "background",
+    // "foreground" without.
+    void touch(unsigned long frame, const char* command, Vec2 point);
+    void command(unsigned long frame, const char* command);
+    // Writes the file when something new was recorded more than the interval ago.
+    void writeIfDue(unsigned long frame);
+    // Writes the file now; false, with the reason on stderr, when it cannot.
+    bool finish();
+
+    const std::string& text() const { return text_; }
+    bool isRecordingToFile() const { return !path_.empty(); }
+
+private:
+    bool write();
+
+    std::string path_;
+    std::string text_;
+    bool unwritten_ = false;
+    unsigned long lastWrite_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A session played by hand in a real X window and recorded with --record-input plays again
+# headless, from the recording alone, to the same throws (the gauge level of each, as the
+# game logs it) and the same stored progress (the last value of each stored key); the
+# recording names the version, the window size and the seed in its header.
+set -euo pipefail
+
+# shellcheck source=window_session.sh
+source "$(dirname "$0")/window_session.sh"
+
+command -v python3 >/dev/null 2>&1 || { echo "window test: python3 is missing (scripts/setup installs it)"; exit 1; }
+
+start_game --data-dir "$work/data" --record-input "$work/session.replay"
+wait_for_screen start_screen 30
+click_design 960 280
+for ((shot = 0; shot < 3; shot++)); do throw_ball; done
+wait_for_screen play_screen 15
+
+# The back key, then the exit menu's exit button, end the game and the recording.
+xdotool key Escape
+sleep 1
+xdotool mousemove "$(( width / 2 - 150 * width / design_width ))" "$(( height / 2 + 50 * width / design_width ))" click 1
+for ((tries = 0; tries < 100; tries++)); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game" 2>/dev/null && fail "the game did not end within 10 s of Escape and the exit button"
+wait "$game" || fail "the game ended with an error"
+game=""
+
+replay=$work/session.replay
+[ "$(head -n 1 "$replay")" = "# sketch-hoops replay 1" ] || fail "the recording has no replay header: $(head -n 1 "$replay")"
+grep -q "^# size ${width}x${height}$" "$replay" || fail "the recording does not name the window size"
+grep -qE '^# seed [0-9]+$' "$replay" || fail "the recording names no seed"
+grep -qE '^# version .+$' "$replay" || fail "the recording names no version"
+
+"$binary" --headless --script "$replay" --trace "$work/replay.jsonl" >"$work/replay.log" 2>&1 ||
+  { cat "$work/replay.log"; fail "the headless replay failed"; }
+
+python3 - "$work/game.log" "$work/replay.jsonl" "$work/data/store.xml" <<'PY' || fail "the replay differs from the session"
+import json, re, sys
+import xml.etree.ElementTree as ET
+window_log, trace_path, store_path = sys.argv[1:]
+pattern = re.compile(r"Gauge Scale value = [0-9.]+")
+played = pattern.findall(open(window_log).read())
+trace = [json.loads(line) for line in open(trace_path)]
+replayed = [m for e in trace if e["ev"] == "log" for m in pattern.findall(e["text"])]
+if len(played) != 3 or played != replayed:
+    sys.exit(f"throws in the window {played}, in the replay {replayed}")
+last = {e["key"]: str(e["value"]).lower() for e in trace if e["ev"] == "store"}
+stored = {e.get("key"): e.get("value") for e in ET.parse(store_path).getroot()}
+if any(last.get(key) != value for key, value in stored.items() if key in last) or "bestscore" not in last:
+    sys.exit(f"stored in the window {stored}, written in the replay {last}")
+print("window test: replayed throws", replayed, "stored", {k: last[k] for k in sorted(last)})
+PY
+echo "window test: a recorded window session replays headless to the same throws and stored progress"
