@@ -110,6 +110,25 @@ TEST_F(WindowStepTest, InTheBackgroundAStepOnlyHandlesEvents) {
     EXPECT_GT(moverX(), stopped);
 }
 
+// The session's inputs are kept by game step, under a header naming what it began with.
+TEST_F(WindowStepTest, TheSessionIsRecordedByGameStep) {
+    step(3);
+    SDL_Event key{};
+    key.type = SDL_KEYUP;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    step(1);
+    push(SDL_APP_WILLENTERBACKGROUND);
+    step(5);
+    push(SDL_APP_DIDENTERFOREGROUND);
+    step(1);
+    const std::string& recorded = runner_->recordedInputs();
+    EXPECT_TRUE(recorded.starts_with("# sketch-hoops replay 1\n")) << recorded;
+    EXPECT_NE(recorded.find("# size 320x180\n"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("# seed "), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("\n3 back\n4 background\n5 foreground\n"), std::string::npos) << recorded;
+}
+
 TEST_F(WindowStepTest, AQuitRequestEndsTheSteps) {
     step(1);
     engine::WindowRunner::requestQuit();
