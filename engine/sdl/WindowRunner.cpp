@@ -108,6 +108,7 @@ struct WindowRunner::State {
     unsigned long steps = 0;  // game steps since launch: the recorded inputs' frame numbers
     InputRecorder recorder;
     ReplayHeader header;
+    FrameTransform launchTransform;  // the frame in the window at launch: a replay's coordinates
     std::optional<GameSession> session;
     bool quit = false;
 };
@@ -204,12 +205,15 @@ void WindowRunner::State::enterForeground() {
     }
 }
 
-// Only the back key among the keys reaches the game; the others are the window's own.
+// Touches reach the game in its frame; a script counts in the window's pixels, of the
+// window as it was at launch (later resizes only rescale the frame). Only the back key
+// among the keys reaches the game; the others are the window's own.
 void WindowRunner::State::recordInput(EventDispatcher::Input kind, Vec2 location, KeyCode key) {
+    const Vec2 point = launchTransform.toWindow(location);
     switch (kind) {
-    case EventDispatcher::Input::TouchBegan: recorder.touch(steps, "down", location); break;
-    case EventDispatcher::Input::TouchMoved: recorder.touch(steps, "move", location); break;
-    case EventDispatcher::Input::TouchEnded: recorder.touch(steps, "up", location); break;
+    case EventDispatcher::Input::TouchBegan: recorder.touch(steps, "down", point); break;
+    case EventDispatcher::Input::TouchMoved: recorder.touch(steps, "move", point); break;
+    case EventDispatcher::Input::TouchEnded: recorder.touch(steps, "up", point); break;
     case EventDispatcher::Input::TouchCancelled: break;
     case EventDispatcher::Input::KeyReleased:
         if (key == KeyCode::Back) recorder.command(steps, "back");
@@ -252,6 +256,7 @@ void WindowRunner::launch() {
         throw std::runtime_error("the game opened no window");
     }
     s.header.windowSize = s.window->drawableSize();
+    s.launchTransform = Director::instance().getFrameTransform();
     s.recorder.begin(s.header);
 }
 
