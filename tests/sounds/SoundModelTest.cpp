@@ -126,15 +126,17 @@ TEST(SoundModel, ThrowWhooshSwellsBrightensAndFades)
               1.3 * segmentSpectrum(samples, rate, 0.0, 0.08).centroidHz());
 }
 
-// A sigh's voice sinks as the breath runs out.
-TEST(SoundModel, SighPitchFalls)
+// A sigh carries a voice that is heard through the breath, and it sinks as the air runs out.
+TEST(SoundModel, SighVoiceIsHeardAndSinks)
 {
     const Effect sigh = decodeEffect("sfx_sigh_male.mp3");
     ASSERT_FALSE(sigh.samples.empty());
-    const double early = pitchHz(sigh.samples, sigh.rate, sigh.onset + 0.15, sigh.onset + 0.3, 70.0, 220.0);
-    const double late = pitchHz(sigh.samples, sigh.rate, sigh.onset + 0.55, sigh.onset + 0.7, 70.0, 220.0);
-    EXPECT_GE(early, 110.0);
-    EXPECT_LT(late, 0.85 * early) << early << " Hz, then " << late << " Hz";
+    const Pitch early = pitchOf(sigh.samples, sigh.rate, sigh.onset + 0.15, sigh.onset + 0.3, 70.0, 220.0);
+    const Pitch late = pitchOf(sigh.samples, sigh.rate, sigh.onset + 0.55, sigh.onset + 0.7, 70.0, 220.0);
+    EXPECT_GE(early.clarity, 0.4);
+    EXPECT_GE(late.clarity, 0.4);
+    EXPECT_GE(early.hz, 110.0);
+    EXPECT_LT(late.hz, 0.85 * early.hz) << early.hz << " Hz, then " << late.hz << " Hz";
 }
 
 // Hatching: separate strokes with the pencil lifted, silent, between them.

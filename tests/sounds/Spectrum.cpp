@@ -214,8 +214,8 @@ double onsetSeconds(const std::vector<float>& samples, int sampleRate, double sh
     return 0.0;
 }
 
-double pitchHz(const std::vector<float>& samples, int sampleRate, double fromSeconds, double toSeconds,
-               double lowHz, double highHz)
+Pitch pitchOf(const std::vector<float>& samples, int sampleRate, double fromSeconds, double toSeconds, double lowHz,
+              double highHz)
 {
     const std::size_t begin = sampleAt(samples, sampleRate, fromSeconds);
     const std::size_t end = sampleAt(samples, sampleRate, toSeconds);
@@ -237,5 +237,5 @@ double pitchHz(const std::vector<float>& samples, int sampleRate, double fromSec
             bestLag = lag;
         }
     }
-    return static_cast<double>(sampleRate) / static_cast<double>(bestLag);
+    return {static_cast<double>(sampleRate) / static_cast<double>(bestLag), bestScore};
 }

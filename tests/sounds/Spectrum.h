@@ -30,9 +30,14 @@ Spectrum segmentSpectrum(const std::vector<float>& samples, int sampleRate, doub
 // whatever silence the decoder put in front of it.
 double onsetSeconds(const std::vector<float>& samples, int sampleRate, double share);
 
-// Pitch of the stretch by autocorrelation, searched between the two frequencies.
-double pitchHz(const std::vector<float>& samples, int sampleRate, double fromSeconds, double toSeconds,
-               double lowHz, double highHz);
+// Pitch of the stretch by autocorrelation, searched between the two frequencies, and how
+// clearly the stretch repeats at that period: near 1 for a steady voice, near 0 for breath.
+struct Pitch {
+    double hz = 0.0;
+    double clarity = 0.0;
+};
+Pitch pitchOf(const std::vector<float>& samples, int sampleRate, double fromSeconds, double toSeconds, double lowHz,
+              double highHz);
 
 // Time by which `share` of the signal's energy has gone by.
 double secondsUntilEnergyShare(const std::vector<float>& samples, int sampleRate, double share);

@@ -1,5 +1,6 @@
 #include "Effects.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace effects {
@@ -14,19 +15,25 @@ constexpr float kBreathEnd = 1.15f;
 constexpr float kVoiceStart = 0.1f;
 constexpr float kVoiceEnd = 0.95f;
 
+float smoothStep(float u)
+{
+    u = std::clamp(u, 0.0f, 1.0f);
+    return u * u * (3.0f - 2.0f * u);
+}
+
 // Swells quickly, then lets the air run out.
 float breath(float t)
 {
     if (t < 0.18f) {
-        const float u = t / 0.18f;
-        return u * u * (3.0f - 2.0f * u);
+        return smoothStep(t / 0.18f);
     }
     return t < kBreathEnd ? std::pow(1.0f - (t - 0.18f) / (kBreathEnd - 0.18f), 1.5f) : 0.0f;
 }
 
+// The voice catches within a tenth of a second and fades out before the air is gone.
 float voiceLevel(float t)
 {
-    return hump((t - kVoiceStart) / (kVoiceEnd - kVoiceStart)) * breath(t);
+    return smoothStep((t - kVoiceStart) / 0.1f) * smoothStep((kVoiceEnd - t) / 0.3f) * breath(t);
 }
 
 // A tired man's voice sinks as the lungs empty and the vocal folds slacken.
@@ -82,7 +89,7 @@ void addVoice(Samples& out)
             const float hz = pitch * static_cast<float>(k + 1);
             voice += tractGain(hz, t) * harmonics[k].next(hz) / static_cast<float>(k + 1);
         }
-        out[i] += 0.6f * voiceLevel(t) * voice;
+        out[i] += 0.75f * voiceLevel(t) * voice;
     }
 }
 
