@@ -23,11 +23,9 @@ std::vector<Stroke> hatchingStrokes(Noise& noise)
 {
     std::vector<Stroke> strokes;
     float start = 0.02f;
-    while (true) {
-        const float length = noise.uniform(0.09f, 0.2f);
-        if (start + length > kDuration - 0.03f) {
-            break;
-        }
+    // The last stroke is cut to what is left, so the hatching runs to the end.
+    while (kDuration - 0.03f - start >= 0.09f) {
+        const float length = std::fmin(noise.uniform(0.09f, 0.2f), kDuration - 0.03f - start);
         strokes.push_back({start, length, noise.uniform(2600.0f, 3600.0f), noise.uniform(3400.0f, 4800.0f),
                            noise.uniform(0.6f, 1.0f)});
         start += length + noise.uniform(0.03f, 0.07f);
