@@ -12,5 +12,7 @@ void parseSheet(const std::uint8_t* data, std::size_t size);
 void parseStore(const std::uint8_t* data, std::size_t size);
 // A headless input script.
 void parseScript(const std::uint8_t* data, std::size_t size);
+// A recorded session's header, and its share code.
+void parseReplay(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz

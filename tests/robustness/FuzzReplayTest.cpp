@@ -21,6 +21,7 @@ constexpr Parser kParsers[] = {
     {"sheet", fuzz::parseSheet},
     {"store", fuzz::parseStore},
     {"script", fuzz::parseScript},
+    {"replay", fuzz::parseReplay},
 };
 
 void PrintTo(const Parser& parser, std::ostream* out) { *out << parser.name; }
