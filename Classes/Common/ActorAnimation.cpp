@@ -37,8 +37,7 @@ void FrameList::clear() {
     frames.clear();
 }
 
-engine::Sprite* addAnimatedActorSprite(const FrameList& frames, const ActorLook& look,
-                                       engine::Vec2 position) {
+engine::Sprite* addAnimatedActorSprite(const FrameList& frames, const ActorLook& look, engine::Vec2 position) {
     if (frames.empty()) {
         return nullptr;
     }
@@ -55,11 +54,4 @@ engine::Sprite* addAnimatedActorSprite(const FrameList& frames, const ActorLook&
     }
     MainGameScene::getInstance()->addChild(sprite, look.zOrder);
     return sprite;
-}
-
-void removeActorSprite(engine::Sprite*& sprite) {
-    if (sprite) {
-        sprite->removeFromParent(true);
-        sprite = nullptr;
-    }
 }

@@ -34,8 +34,4 @@ struct ActorLook {
 // Makes a sprite from the first of `frames`, anchored, scaled by the X scale and placed at
 // `position`, runs the frames on it (once, or without end) and adds it to the main game
 // layer. Null when there are no frames.
-engine::Sprite* addAnimatedActorSprite(const FrameList& frames, const ActorLook& look,
-                                       engine::Vec2 position);
-
-// Removes the sprite from the main game layer with clean-up and forgets it.
-void removeActorSprite(engine::Sprite*& sprite);
+engine::Sprite* addAnimatedActorSprite(const FrameList& frames, const ActorLook& look, engine::Vec2 position);

@@ -1,5 +1,7 @@
 #include "Layers/LayerExitMenu.h"
 
+#include "Common/CachedPicture.h"
+#include "Common/DesignUnits.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/UIButtonPause.h"
 #include "PlatformServices/GooglePlayServiceHelper.h"
@@ -50,22 +52,22 @@ void LayerExitMenu::createSprites() {
 
 void LayerExitMenu::createBackgroundSprite() {
     backgroundPos = {0.0f, 0.0f};
-    backgroundSprite = overlay::addBackground(this, "exit_win_01@1920.png", kBackgroundZ);
+    backgroundSprite = gl_addBackground(this, "exit_win_01@1920.png", kBackgroundZ);
 }
 
 void LayerExitMenu::createMenuSprite() {
-    menuPos = overlay::fromWindowCentre(0.0f, 0.0f);
-    menuSprite = overlay::addPicture(this, "exit_win_02@1920.png", kCentre, menuPos, kWindowZ);
+    menuPos = gl_fromWindowCentre(0.0f, 0.0f);
+    menuSprite = gl_addPicture(this, "exit_win_02@1920.png", kCentre, menuPos, kWindowZ);
 }
 
 void LayerExitMenu::createExitSprite() {
-    exitButtonCenter = overlay::fromWindowCentre(-kButtonColumn, kButtonRow);
-    exitButtonSprite = overlay::addPicture(this, "exit_btn_ex_01@1920.png", kCentre, exitButtonCenter, kButtonZ);
+    exitButtonCenter = gl_fromWindowCentre(-kButtonColumn, kButtonRow);
+    exitButtonSprite = gl_addPicture(this, "exit_btn_ex_01@1920.png", kCentre, exitButtonCenter, kButtonZ);
 }
 
 void LayerExitMenu::createCancelSprite() {
-    cancelButtonCenter = overlay::fromWindowCentre(kButtonColumn, kButtonRow);
-    cancelButtonSprite = overlay::addPicture(this, "exit_btn_ca_01@1920.png", kCentre, cancelButtonCenter, kButtonZ);
+    cancelButtonCenter = gl_fromWindowCentre(kButtonColumn, kButtonRow);
+    cancelButtonSprite = gl_addPicture(this, "exit_btn_ca_01@1920.png", kCentre, cancelButtonCenter, kButtonZ);
 }
 
 void LayerExitMenu::setUIsTouchable(bool touchable) { overlay::setPlayButtonsTouchable(touchable); }

@@ -1,5 +1,7 @@
 #include "Layers/LayerGameOver.h"
 
+#include "Common/CachedPicture.h"
+#include "Common/DesignUnits.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/LayerLife.h"
 #include "Layers/LayerScore.h"
@@ -7,7 +9,6 @@
 #include "Layers/UIButtonBall.h"
 #include "Layers/UIButtonPause.h"
 #include "Managers/BallMgr.h"
-#include "Managers/ResolutionMgr.h"
 #include "Objects/PassMan/PassMan.h"
 #include "Objects/Shooter/Shooter.h"
 
@@ -27,7 +28,6 @@ const engine::Vec2 kCentre{0.5f, 0.5f};
 const overlay::Style kPressStyle{overlay::HitShape::Circle, 1.1f, 200.0f};
 const overlay::Style kReleaseStyle{overlay::HitShape::Circle, 1.1f, 250.0f};
 
-engine::Size window() { return engine::Director::instance().getWinSize(); }
 }  // namespace
 
 LayerGameOver::LayerGameOver() = default;
@@ -58,19 +58,19 @@ bool LayerGameOver::init() {
 }
 
 void LayerGameOver::createBackgroundSprite() {
-    backgroundSprite = overlay::addBackground(this, "game_retry_bg_01@1920.png", kBackgroundZ);
+    backgroundSprite = gl_addBackground(this, "game_retry_bg_01@1920.png", kBackgroundZ);
 }
 
 void LayerGameOver::createRetryBtnSprite() {
-    const float below = ResolutionMgr::getInstance()->getSizeForMultiDevice(kButtonStartBelow);
+    const float below = gl_designLength(kButtonStartBelow);
     retryButtonSprite =
-        overlay::addPicture(this, "game_retry_01@1920.png", kCentre, {window().width / 2, -below}, kButtonZ);
+        gl_addPicture(this, "game_retry_01@1920.png", kCentre, {gl_windowSize().width / 2, -below}, kButtonZ);
 }
 
 void LayerGameOver::createAnimationRetrySprite() {
-    retryButtonCenter = overlay::fromWindowCentre(-kTouchCentreLeftOfButton, 0.0f);
+    retryButtonCenter = gl_fromWindowCentre(-kTouchCentreLeftOfButton, 0.0f);
     retryButtonSprite->runAction(engine::Sequence::create({
-        engine::MoveTo::create(kFlyInSeconds, {window().width / 2, window().height / 2}),
+        engine::MoveTo::create(kFlyInSeconds, {gl_windowSize().width / 2, gl_windowSize().height / 2}),
         engine::CallFunc::create([this] { setButtonAfterAnimation(); }),
     }));
 }

@@ -1,11 +1,12 @@
 #include "Layers/LayerPauseMenu.h"
 
+#include "Common/CachedPicture.h"
+#include "Common/DesignUnits.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/LayerResetMenu.h"
 #include "Layers/UIButtonPause.h"
 #include "Managers/AudioMgr.h"
 #include "Managers/DataMgr.h"
-#include "Managers/ResolutionMgr.h"
 #include "PlatformServices/GooglePlayServiceHelper.h"
 
 namespace {
@@ -24,7 +25,6 @@ const engine::Vec2 kCentre{0.5f, 0.5f};
 const engine::Vec2 kMiddleLeft{0.0f, 0.5f};
 const overlay::Style kStyle{overlay::HitShape::Square, 1.2f};
 
-float s(float v) { return ResolutionMgr::getInstance()->getSizeForMultiDevice(v); }
 }  // namespace
 
 LayerPauseMenu::LayerPauseMenu() = default;
@@ -68,54 +68,54 @@ void LayerPauseMenu::createSprites() {
 
 void LayerPauseMenu::createBackgroundSprite() {
     backgroundPos = {0.0f, 0.0f};
-    backgroundSprite = overlay::addBackground(this, "win_pause_01@1920.png", kBackgroundZ);
+    backgroundSprite = gl_addBackground(this, "win_pause_01@1920.png", kBackgroundZ);
 }
 
 void LayerPauseMenu::createMenuSprite() {
-    menuPos = overlay::fromWindowCentre(0.0f, 0.0f);
-    menuSprite = overlay::addPicture(this, "win_pause_02@1920.png", kCentre, menuPos, kMenuZ);
+    menuPos = gl_fromWindowCentre(0.0f, 0.0f);
+    menuSprite = gl_addPicture(this, "win_pause_02@1920.png", kCentre, menuPos, kMenuZ);
 }
 
-void LayerPauseMenu::createButtonWithLabel(engine::Sprite*& button, engine::Sprite*& label,
-                                           engine::Vec2& position, engine::Vec2 at,
-                                           const char* buttonFrame, const char* labelFrame) {
+void LayerPauseMenu::createButtonWithLabel(engine::Sprite*& button, engine::Sprite*& label, engine::Vec2& position,
+                                           engine::Vec2 at, const char* buttonFrame, const char* labelFrame) {
     gl_removeFromScene(button);
     gl_removeFromScene(label);
     position = at;
-    button = overlay::addPicture(this, buttonFrame, kCentre, position, kButtonZ);
-    label = overlay::addPicture(this, labelFrame, kMiddleLeft, position + engine::Vec2{s(kLabelGap), 0.0f}, kButtonZ);
+    button = gl_addPicture(this, buttonFrame, kCentre, position, kButtonZ);
+    label = gl_addPicture(this, labelFrame, kMiddleLeft, position + engine::Vec2{gl_designLength(kLabelGap), 0.0f},
+                          kButtonZ);
 }
 
 void LayerPauseMenu::createPlaySprite() {
-    createButtonWithLabel(playSprite, playLabelSprite, playPos, overlay::fromWindowCentre(kLeftColumn, kTopRow),
+    createButtonWithLabel(playSprite, playLabelSprite, playPos, gl_fromWindowCentre(kLeftColumn, kTopRow),
                           "btn_play_01@1920.png", "fnt_play@1920.png");
 }
 
 void LayerPauseMenu::createRankSprite() {
-    createButtonWithLabel(rankSprite, rankLabelSprite, rankPos, overlay::fromWindowCentre(kLeftColumn, kMiddleRow),
+    createButtonWithLabel(rankSprite, rankLabelSprite, rankPos, gl_fromWindowCentre(kLeftColumn, kMiddleRow),
                           "btn_rank_01@1920.png", "fnt_rank@1920.png");
 }
 
 void LayerPauseMenu::createAchievementSprite() {
     createButtonWithLabel(achievementSprite, achievementLabelSprite, achievementPos,
-                          overlay::fromWindowCentre(kLeftColumn, kBottomRow), "btn_achievement_01@1920.png",
+                          gl_fromWindowCentre(kLeftColumn, kBottomRow), "btn_achievement_01@1920.png",
                           "fnt_achievement@1920.png");
 }
 
 void LayerPauseMenu::createMusicSprite() {
     const bool on = DataMgr::getInstance()->getIsBgSoundOnFromDataManager();
-    createButtonWithLabel(musicSprite, musicLabelSprite, musicPos, overlay::fromWindowCentre(kRightColumn, kTopRow),
+    createButtonWithLabel(musicSprite, musicLabelSprite, musicPos, gl_fromWindowCentre(kRightColumn, kTopRow),
                           on ? "btn_sound_01@1920.png" : "btn_sound_02@1920.png", "fnt_music@1920.png");
 }
 
 void LayerPauseMenu::createSFXSprite() {
     const bool on = DataMgr::getInstance()->getIsSFXOnFromDataManager();
-    createButtonWithLabel(sfxSprite, sfxLabelSprite, sfxPos, overlay::fromWindowCentre(kRightColumn, kMiddleRow),
+    createButtonWithLabel(sfxSprite, sfxLabelSprite, sfxPos, gl_fromWindowCentre(kRightColumn, kMiddleRow),
                           on ? "btn_sfx_01@1920.png" : "btn_sfx_02@1920.png", "fnt_sfx@1920.png");
 }
 
 void LayerPauseMenu::createResetSprite() {
-    createButtonWithLabel(resetSprite, resetLabelSprite, resetPos, overlay::fromWindowCentre(kRightColumn, kBottomRow),
+    createButtonWithLabel(resetSprite, resetLabelSprite, resetPos, gl_fromWindowCentre(kRightColumn, kBottomRow),
                           "btn_reset_01@1920.png", "fnt_reset@1920.png");
 }
 
@@ -200,36 +200,22 @@ void LayerPauseMenu::handleLastTouch(engine::Touch* touch) {
 
 void LayerPauseMenu::runButtonAction(int index) {
     switch (index) {
-        case kPlay:
-            doClose();
-            break;
-        case kRank:
-            GooglePlayServiceHelper::showLeaderboardRank();
-            break;
-        case kAchievement:
-            GooglePlayServiceHelper::showAchievement();
-            break;
-        case kMusic:
-            changePropertyForSound();
-            break;
-        case kSFX:
-            changePropertyForSFX();
-            break;
-        case kReset:
-            addResetMenuLayer();
-            break;
-        default:
-            break;
+        case kPlay: doClose(); break;
+        case kRank: GooglePlayServiceHelper::showLeaderboardRank(); break;
+        case kAchievement: GooglePlayServiceHelper::showAchievement(); break;
+        case kMusic: changePropertyForSound(); break;
+        case kSFX: changePropertyForSFX(); break;
+        case kReset: addResetMenuLayer(); break;
+        default: break;
     }
 }
 
 void LayerPauseMenu::release() { removeSprites(); }
 
 void LayerPauseMenu::removeSprites() {
-    for (engine::Sprite** sprite :
-         {&resetLabelSprite, &sfxLabelSprite, &musicLabelSprite, &achievementLabelSprite, &rankLabelSprite,
-          &playLabelSprite, &resetSprite, &sfxSprite, &musicSprite, &achievementSprite, &rankSprite,
-          &playSprite, &menuSprite, &backgroundSprite}) {
+    for (engine::Sprite** sprite : {&resetLabelSprite, &sfxLabelSprite, &musicLabelSprite, &achievementLabelSprite,
+                                    &rankLabelSprite, &playLabelSprite, &resetSprite, &sfxSprite, &musicSprite,
+                                    &achievementSprite, &rankSprite, &playSprite, &menuSprite, &backgroundSprite}) {
         gl_removeFromScene(*sprite);
     }
 }

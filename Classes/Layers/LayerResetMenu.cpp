@@ -1,5 +1,7 @@
 #include "Layers/LayerResetMenu.h"
 
+#include "Common/CachedPicture.h"
+#include "Common/DesignUnits.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/LayerPauseMenu.h"
 #include "Layers/MainGameScene.h"
@@ -50,17 +52,17 @@ void LayerResetMenu::createSprites() {
 }
 
 void LayerResetMenu::createMenuSprite() {
-    menuSprite = overlay::addPicture(this, "rs_win_resetmenu@1920.png", kCentre, overlay::fromWindowCentre(0.0f, 0.0f), kWindowZ);
+    menuSprite = gl_addPicture(this, "rs_win_resetmenu@1920.png", kCentre, gl_fromWindowCentre(0.0f, 0.0f), kWindowZ);
 }
 
 void LayerResetMenu::createResetBtnSprite() {
-    resetButtonCenter = overlay::fromWindowCentre(-kButtonColumn, kButtonRow);
-    resetButtonSprite = overlay::addPicture(this, "rs_btn_reset@1920.png", kCentre, resetButtonCenter, kButtonZ);
+    resetButtonCenter = gl_fromWindowCentre(-kButtonColumn, kButtonRow);
+    resetButtonSprite = gl_addPicture(this, "rs_btn_reset@1920.png", kCentre, resetButtonCenter, kButtonZ);
 }
 
 void LayerResetMenu::createCancelBtnSprite() {
-    cancelButtonCenter = overlay::fromWindowCentre(kButtonColumn, kButtonRow);
-    cancelButtonSprite = overlay::addPicture(this, "rs_btn_cancel@1920.png", kCentre, cancelButtonCenter, kButtonZ);
+    cancelButtonCenter = gl_fromWindowCentre(kButtonColumn, kButtonRow);
+    cancelButtonSprite = gl_addPicture(this, "rs_btn_cancel@1920.png", kCentre, cancelButtonCenter, kButtonZ);
 }
 
 std::array<overlay::Button, LayerResetMenu::kButtonCount> LayerResetMenu::buttons() {
@@ -83,14 +85,9 @@ void LayerResetMenu::onTouchEnded(engine::Touch* touch) { handleLastTouch(touch)
 void LayerResetMenu::handleLastTouch(engine::Touch* touch) {
     // Both actions remove this layer: nothing of it is used after them.
     switch (overlay::releasePressed(buttons(), kStyle, touch->getLocation(), true)) {
-        case kReset:
-            doReset();
-            break;
-        case kCancel:
-            doClose();
-            break;
-        default:
-            break;
+        case kReset: doReset(); break;
+        case kCancel: doClose(); break;
+        default: break;
     }
 }
 

@@ -1,11 +1,12 @@
 #include "Layers/LayerStart.h"
 
+#include "Common/CachedPicture.h"
+#include "Common/DesignUnits.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
 #include "Managers/AudioMgr.h"
 #include "Managers/DataMgr.h"
 #include "Managers/EffectMgr.h"
-#include "Managers/ResolutionMgr.h"
 
 namespace {
 constexpr const char* kStartSheet = "res/ui/start/start_aliases.plist";
@@ -23,12 +24,10 @@ constexpr float kTouchCentreLeftOfButton = 15.5f;
 const engine::Vec2 kCentre{0.5f, 0.5f};
 const overlay::Style kStyle{overlay::HitShape::Circle, 1.1f, 250.0f};
 
-float s(float v) { return ResolutionMgr::getInstance()->getSizeForMultiDevice(v); }
-
-engine::Size window() { return engine::Director::instance().getWinSize(); }
-
 // The title's place `designBelowTop` design pixels below the top edge, centred.
-engine::Vec2 titlePlace(float designBelowTop) { return {window().width / 2, window().height - s(designBelowTop)}; }
+engine::Vec2 titlePlace(float designBelowTop) {
+    return {gl_windowSize().width / 2, gl_windowSize().height - gl_designLength(designBelowTop)};
+}
 
 bool isKorean() {
     const engine::Application* app = engine::Application::getInstance();
@@ -67,18 +66,19 @@ bool LayerStart::init() {
 }
 
 void LayerStart::createBackgroundSprite() {
-    backgroundSprite = overlay::addBackground(this, "game_start_bg_01@1920.png", kBackgroundZ);
+    backgroundSprite = gl_addBackground(this, "game_start_bg_01@1920.png", kBackgroundZ);
 }
 
 void LayerStart::createTitleSprite() {
     const char* frame = isKorean() ? "game_title_kr@1920.png" : "game_title_en@1920.png";
-    titleSprite = overlay::addPicture(this, frame, kCentre, {window().width / 2, window().height + s(kTitleStartAbove)},
-                                      kForegroundZ);
+    titleSprite = gl_addPicture(this, frame, kCentre,
+                                {gl_windowSize().width / 2, gl_windowSize().height + gl_designLength(kTitleStartAbove)},
+                                kForegroundZ);
 }
 
 void LayerStart::createStartBtnSprite() {
-    startButtonSprite =
-        overlay::addPicture(this, "game_start_01@1920.png", kCentre, {window().width / 2, -s(kButtonRestY)}, kForegroundZ);
+    startButtonSprite = gl_addPicture(this, "game_start_01@1920.png", kCentre,
+                                      {gl_windowSize().width / 2, -gl_designLength(kButtonRestY)}, kForegroundZ);
 }
 
 void LayerStart::createAnimationTitleSprite() {
@@ -97,9 +97,10 @@ void LayerStart::createAnimationTitleSprite() {
 }
 
 void LayerStart::createAnimaitonStartButtonSprite() {
-    startButtonCenter = {window().width / 2 - s(kTouchCentreLeftOfButton), s(kButtonRestY)};
+    startButtonCenter = {gl_windowSize().width / 2 - gl_designLength(kTouchCentreLeftOfButton),
+                         gl_designLength(kButtonRestY)};
     startButtonSprite->runAction(engine::Sequence::create({
-        engine::MoveTo::create(kFlyInSeconds, {window().width / 2, s(kButtonRestY)}),
+        engine::MoveTo::create(kFlyInSeconds, {gl_windowSize().width / 2, gl_designLength(kButtonRestY)}),
         engine::CallFunc::create([this] { setButtonAfterAnimation(); }),
     }));
 }

@@ -1,24 +1,15 @@
 #include "Layers/OverlayButton.h"
 
-#include "Common/FullWindowPicture.h"
+#include "Common/DesignUnits.h"
 #include "Common/HitTest.h"
 #include "Layers/UIButtonBall.h"
 #include "Layers/UIButtonPause.h"
 #include "Managers/AudioMgr.h"
-#include "Managers/DataMgr.h"
-#include "Managers/ResolutionMgr.h"
 
 namespace overlay {
 
 namespace {
 constexpr int kListenerPriority = 100;
-
-float xScale() { return ResolutionMgr::getInstance()->getXScaleForMultiDevice(); }
-
-engine::SpriteFrame* cachedFrame(const char* frameName) {
-    engine::SpriteFrameCache* cache = DataMgr::getInstance()->getFrameCache();
-    return cache ? cache->getSpriteFrameByName(frameName) : nullptr;
-}
 }  // namespace
 
 bool contains(const Button& button, const Style& style, engine::Vec2 location) {
@@ -30,20 +21,16 @@ bool contains(const Button& button, const Style& style, engine::Vec2 location) {
     // narrower than the design screen they reach beyond the drawn button.
     const engine::Size own = sprite->getContentSize();
     switch (style.shape) {
-        case HitShape::Circle:
-            return gl_isPointInCircle(location, *button.center,
-                                      ResolutionMgr::getInstance()->getSizeForMultiDevice(style.designRadius));
-        case HitShape::Square:
-            return gl_isPointInSquare(location, *button.center, own.width);
-        case HitShape::Rectangle:
-            return gl_isPointInRectangle(location, *button.center, own.width, own.height);
+        case HitShape::Circle: return gl_isPointInCircle(location, *button.center, gl_designLength(style.designRadius));
+        case HitShape::Square: return gl_isPointInSquare(location, *button.center, own.width);
+        case HitShape::Rectangle: return gl_isPointInRectangle(location, *button.center, own.width, own.height);
     }
     return false;
 }
 
 void showHeld(engine::Sprite* sprite, const Style& style, bool held) {
     if (sprite) {
-        sprite->setScale(held ? xScale() * style.heldFactor : xScale());
+        sprite->setScale(held ? gl_xScale() * style.heldFactor : gl_xScale());
     }
 }
 
@@ -77,8 +64,7 @@ int takePressed(std::span<const Button> buttons) {
     return -1;
 }
 
-int releasePressed(std::span<const Button> buttons, const Style& style, engine::Vec2 location,
-                   bool withSound) {
+int releasePressed(std::span<const Button> buttons, const Style& style, engine::Vec2 location, bool withSound) {
     const int index = takePressed(buttons);
     if (index < 0) {
         return -1;
@@ -95,30 +81,6 @@ int releasePressed(std::span<const Button> buttons, const Style& style, engine::
     return index;
 }
 
-engine::Sprite* addPicture(engine::Node* parent, const char* frameName, engine::Vec2 anchor,
-                           engine::Vec2 position, int zOrder) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(cachedFrame(frameName));
-    sprite->setAnchorPoint(anchor);
-    sprite->setScale(xScale());
-    sprite->setPosition(position);
-    parent->addChild(sprite, zOrder);
-    return sprite;
-}
-
-engine::Sprite* addBackground(engine::Node* parent, const char* frameName, int zOrder) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(cachedFrame(frameName));
-    gl_stretchOverWindow(sprite);
-    parent->addChild(sprite, zOrder);
-    return sprite;
-}
-
-engine::Vec2 fromWindowCentre(float designDx, float designDy) {
-    const engine::Size window = engine::Director::instance().getWinSize();
-    ResolutionMgr* resolution = ResolutionMgr::getInstance();
-    return {window.width / 2 + resolution->getSizeForMultiDevice(designDx),
-            window.height / 2 + resolution->getSizeForMultiDevice(designDy)};
-}
-
 void setPlayButtonsTouchable(bool touchable) {
     UIButtonBall::getInstance()->setTouchable(touchable);
     UIButtonPause::getInstance()->setTouchable(touchable);
@@ -132,8 +94,7 @@ engine::EventListenerTouchOneByOne* registerListener(engine::Layer* layer) {
     listener->onTouchBegan = [layer](engine::Touch* touch) { return layer->onTouchBegan(touch); };
     listener->onTouchMoved = [layer](engine::Touch* touch) { layer->onTouchMoved(touch); };
     listener->onTouchEnded = [layer](engine::Touch* touch) { layer->onTouchEnded(touch); };
-    engine::Director::instance().getEventDispatcher().addEventListenerWithFixedPriority(listener,
-                                                                                       kListenerPriority);
+    engine::Director::instance().getEventDispatcher().addEventListenerWithFixedPriority(listener, kListenerPriority);
     return listener;
 }
 

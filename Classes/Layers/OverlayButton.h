@@ -51,19 +51,7 @@ int takePressed(std::span<const Button> buttons);
 // Release on a menu: the pressed button is drawn at normal size again and, released on
 // it, the button-touch sound plays when `withSound`. Returns the index of the button that
 // must act, or -1. The caller runs the action last: it may remove the layer.
-int releasePressed(std::span<const Button> buttons, const Style& style, engine::Vec2 location,
-                   bool withSound);
-
-// Makes a picture from a cached frame, anchored, scaled by the X scale, placed, and adds
-// it to `parent` at `zOrder`. A frame missing from the cache gives an empty picture.
-engine::Sprite* addPicture(engine::Node* parent, const char* frameName, engine::Vec2 anchor,
-                           engine::Vec2 position, int zOrder);
-
-// A full-window background from a cached 200 x 200 frame, stretched over the window.
-engine::Sprite* addBackground(engine::Node* parent, const char* frameName, int zOrder);
-
-// The window centre moved by a design offset.
-engine::Vec2 fromWindowCentre(float designDx, float designDy);
+int releasePressed(std::span<const Button> buttons, const Style& style, engine::Vec2 location, bool withSound);
 
 // Opens or closes the gates of the ball button and the pause button, which an open menu
 // covers.

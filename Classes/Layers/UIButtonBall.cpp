@@ -1,7 +1,8 @@
 #include "Layers/UIButtonBall.h"
 
-#include "Common/LayerInstance.h"
 #include <array>
+#include "Common/DesignUnits.h"
+#include "Common/LayerInstance.h"
 
 #include "Common/HitTest.h"
 #include "Common/RandomDraw.h"
@@ -11,7 +12,6 @@
 #include "Layers/OverlayButton.h"
 #include "Managers/AudioMgr.h"
 #include "Managers/BallMgr.h"
-#include "Managers/ResolutionMgr.h"
 #include "Objects/Shooter/Shooter.h"
 
 namespace {
@@ -72,9 +72,6 @@ int scoringCase(float gaugeValue) {
     return kScoringBands.back().shootingCase;
 }
 
-float xScale() { return ResolutionMgr::getInstance()->getXScaleForMultiDevice(); }
-float s(float v) { return ResolutionMgr::getInstance()->getSizeForMultiDevice(v); }
-
 bool isShooterAnimating() {
     engine::Sprite* shooter = Shooter::getInstance()->getShooterSprite();
     return shooter && shooter->getNumberOfRunningActions() > 0;
@@ -122,29 +119,30 @@ void UIButtonBall::onExit() {
 
 void UIButtonBall::createButtonSprite() {
     const float windowWidth = engine::Director::instance().getWinSize().width;
-    uiBallPos = {windowWidth - s(kButtonInset), s(kButtonInset)};
+    uiBallPos = {windowWidth - gl_designLength(kButtonInset), gl_designLength(kButtonInset)};
     uiBallSprite = engine::Sprite::create(kButtonPicture);
-    uiBallSprite->setScale(xScale());
+    uiBallSprite->setScale(gl_xScale());
     uiBallSprite->setPosition(uiBallPos);
     addChild(uiBallSprite, kButtonZ);
 }
 
 void UIButtonBall::createGaugeSprites() {
-    const engine::Vec2 barFoot = uiBallPos + engine::Vec2{s(kGaugeOffset.x), s(kGaugeOffset.y)};
+    const engine::Vec2 barFoot =
+        uiBallPos + engine::Vec2{gl_designLength(kGaugeOffset.x), gl_designLength(kGaugeOffset.y)};
     gaugeBarSprite = engine::Sprite::create(kGaugeBarPicture);
     gaugeBarSprite->setAnchorPoint(kBottomMiddle);
-    gaugeBarSprite->setScale(xScale());
+    gaugeBarSprite->setScale(gl_xScale());
     gaugeBarSprite->setPosition(barFoot);
 
     gaugeAreaSprite = engine::Sprite::create(kGaugeAreaPicture);
     gaugeAreaSprite->setAnchorPoint({0.5f, 0.5f});
-    gaugeAreaSprite->setScale(xScale());
-    gaugeAreaSprite->setPosition(barFoot + engine::Vec2{0.0f, s(kGaugeAreaRise)});
+    gaugeAreaSprite->setScale(gl_xScale());
+    gaugeAreaSprite->setPosition(barFoot + engine::Vec2{0.0f, gl_designLength(kGaugeAreaRise)});
 
     gaugeSprite = engine::Sprite::create(kGaugeFillPicture);
     gaugeSprite->setAnchorPoint(kBottomMiddle);
-    gaugeSprite->setScale(xScale(), 0.0f);
-    gaugeSprite->setPosition(barFoot + engine::Vec2{0.0f, s(kGaugeFillRise)});
+    gaugeSprite->setScale(gl_xScale(), 0.0f);
+    gaugeSprite->setPosition(barFoot + engine::Vec2{0.0f, gl_designLength(kGaugeFillRise)});
 
     addChild(gaugeBarSprite, kGaugeBarZ);
     addChild(gaugeSprite, kGaugeFillZ);
@@ -155,7 +153,7 @@ bool UIButtonBall::onTouchBegan(engine::Touch* touch) {
     if (!isTouchable || isShootingInUI) {
         return false;
     }
-    if (!gl_isPointInCircle(touch->getLocation(), uiBallPos, s(kButtonRadius))) {
+    if (!gl_isPointInCircle(touch->getLocation(), uiBallPos, gl_designLength(kButtonRadius))) {
         return false;
     }
     handleFirstTouch(touch);
@@ -164,7 +162,7 @@ bool UIButtonBall::onTouchBegan(engine::Touch* touch) {
 
 void UIButtonBall::onTouchMoved(engine::Touch* /*touch*/) {
     if (isTouching && uiBallSprite) {
-        uiBallSprite->setScale(xScale() * kPressedLook);
+        uiBallSprite->setScale(gl_xScale() * kPressedLook);
     }
 }
 
@@ -178,10 +176,10 @@ void UIButtonBall::handleFirstTouch(engine::Touch* /*touch*/) {
     gaugeTime = 0.0f;
     untouchableTime = 0.0f;
     if (gaugeSprite) {
-        gaugeSprite->setScale(xScale(), 0.0f);
+        gaugeSprite->setScale(gl_xScale(), 0.0f);
     }
     if (uiBallSprite) {
-        uiBallSprite->setScale(xScale() * kPressedLook);
+        uiBallSprite->setScale(gl_xScale() * kPressedLook);
     }
     overlay::playButtonSound();
 }
@@ -193,7 +191,7 @@ void UIButtonBall::handleLastTouch(engine::Touch* /*touch*/) {
     isTouching = false;
     isTouchable = false;
     if (uiBallSprite) {
-        uiBallSprite->setScale(xScale());
+        uiBallSprite->setScale(gl_xScale());
     }
     if (!wasThrow()) {
         Shooter::getInstance()->createShooterAni(Shooter::kStateDribble);
@@ -202,7 +200,7 @@ void UIButtonBall::handleLastTouch(engine::Touch* /*touch*/) {
     Shooter::getInstance()->createShooterAni(Shooter::kStateJump);
     setUIBallScaleUpAndDown(kScaleModeShrink);
     const float fillScaleY = gaugeSprite ? gaugeSprite->getScaleY() : 0.0f;
-    gaugeValue = (fillScaleY / xScale()) * 100.0f;
+    gaugeValue = (fillScaleY / gl_xScale()) * 100.0f;
     engine::log("[Scale Y : %.4f, Gauge Scale value = %.4f]", static_cast<double>(fillScaleY),
                 static_cast<double>(gaugeValue));
     setShootingCaseByGaugeValue();
@@ -278,7 +276,7 @@ void UIButtonBall::updateWithUIBallScale(float /*dt*/) {
         }
     }
     if (uiBallSprite) {
-        uiBallSprite->setScale(xScale() * uiBallScale);
+        uiBallSprite->setScale(gl_xScale() * uiBallScale);
     }
 }
 
@@ -295,12 +293,12 @@ void UIButtonBall::updateWithGauge(float dt) {
         isGaugeRising = true;
     }
     if (ratio < 0.0f) {
-        gaugeSprite->setScale(xScale(), 0.0f);
+        gaugeSprite->setScale(gl_xScale(), 0.0f);
         isGaugeStopped = true;
     } else if (ratio < 1.0f) {
-        gaugeSprite->setScale(xScale(), xScale() * ratio);
+        gaugeSprite->setScale(gl_xScale(), gl_xScale() * ratio);
     } else {
-        gaugeSprite->setScale(xScale(), xScale());
+        gaugeSprite->setScale(gl_xScale(), gl_xScale());
     }
 }
 

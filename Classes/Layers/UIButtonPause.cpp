@@ -1,12 +1,13 @@
 #include "Layers/UIButtonPause.h"
 
+#include "Common/CachedPicture.h"
+#include "Common/DesignUnits.h"
 #include "Common/LayerInstance.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/LayerExitMenu.h"
 #include "Layers/LayerPauseMenu.h"
 #include "Layers/LayerResetMenu.h"
 #include "Layers/MainGameScene.h"
-#include "Managers/ResolutionMgr.h"
 #include "PlatformServices/GooglePlayServiceHelper.h"
 
 namespace {
@@ -58,9 +59,9 @@ bool UIButtonPause::init() {
 
 void UIButtonPause::createButtonPauseSprite() {
     const engine::Size window = engine::Director::instance().getWinSize();
-    const float inset = ResolutionMgr::getInstance()->getSizeForMultiDevice(kButtonInset);
+    const float inset = gl_designLength(kButtonInset);
     pauseButtonCenter = {window.width - inset, window.height - inset};
-    pauseButtonSprite = overlay::addPicture(this, kPauseButtonFrame, {0.5f, 0.5f}, pauseButtonCenter, kButtonZ);
+    pauseButtonSprite = gl_addPicture(this, kPauseButtonFrame, {0.5f, 0.5f}, pauseButtonCenter, kButtonZ);
 }
 
 void UIButtonPause::updateWithADShow(float dt) {
@@ -89,9 +90,7 @@ void UIButtonPause::setADCanBeShown(bool due) { adCanBeShown = due; }
 
 void UIButtonPause::setTouchable(bool touchable) { isTouchable = touchable; }
 
-bool UIButtonPause::canOpenMenu() {
-    return isRunning() && !MainGameScene::getInstance()->getIsStartLayerOn();
-}
+bool UIButtonPause::canOpenMenu() { return isRunning() && !MainGameScene::getInstance()->getIsStartLayerOn(); }
 
 void UIButtonPause::addPauseMenuLayer() {
     if (pauseMenuLayer || !canOpenMenu()) {

@@ -2,17 +2,17 @@
 
 #include <array>
 
-#include "core/Engine.h"
+#include "Common/DesignUnits.h"
 #include "Layers/LayerLife.h"
 #include "Layers/LayerScore.h"
 #include "Layers/MainGameScene.h"
 #include "Layers/UIButtonBall.h"
 #include "Managers/AudioMgr.h"
-#include "Managers/ResolutionMgr.h"
-#include "Objects/BasketRing/BasketRing.h"
 #include "Objects/Ball/CBall.h"
+#include "Objects/BasketRing/BasketRing.h"
 #include "Objects/PassMan/PassMan.h"
 #include "Objects/Shooter/Shooter.h"
+#include "core/Engine.h"
 
 namespace {
 
@@ -38,12 +38,10 @@ constexpr Flight kFarFlight{{50.0f, 570.0f}, 580.0f, 150.0f};
 constexpr Flight kShortFlight{{150.0f, 570.0f}, 500.0f, 190.0f};
 
 // Index = shooting case - 1.
-constexpr std::array<const Flight*, 7> kSuccessFlights = {
-    &kNearFlight, &kNearFlight, &kFarFlight, &kNearFlight, &kNearFlight, nullptr, nullptr};
-constexpr std::array<const Flight*, 7> kFailureFlights = {
-    &kFarFlight, &kNearFlight, &kFarFlight, &kNearFlight, &kNearFlight, &kNearFlight, &kShortFlight};
-
-float s(float v) { return ResolutionMgr::getInstance()->getSizeForMultiDevice(v); }
+constexpr std::array<const Flight*, 7> kSuccessFlights = {&kNearFlight, &kNearFlight, &kFarFlight, &kNearFlight,
+                                                          &kNearFlight, nullptr,      nullptr};
+constexpr std::array<const Flight*, 7> kFailureFlights = {&kFarFlight,  &kNearFlight, &kFarFlight,  &kNearFlight,
+                                                          &kNearFlight, &kNearFlight, &kShortFlight};
 
 }  // namespace
 
@@ -79,15 +77,12 @@ void BallMgr::createBallShadowSprites(int p) {
             setProcessOneInfosByCase(isSuccess, shootingCase);
             createSpritesByProcess(kProcessFlight);
             break;
-        case kProcessRing:
-            BasketRing::getInstance()->createBaksetRingAnimationByCase(isSuccess, shootingCase);
-            break;
+        case kProcessRing: BasketRing::getInstance()->createBaksetRingAnimationByCase(isSuccess, shootingCase); break;
         case kProcessSettle:
             createSpritesByProcess(kProcessSettle);
             process = kProcessIdle;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -129,7 +124,7 @@ void BallMgr::updateShotFlight(float dt) {
     if (shotTimer <= kPassTimerLimit) {
         updateWithPassTime(dt);
     }
-    if (shotBall->getPosBall().x < s(shotBall->getRingLineX())) {
+    if (shotBall->getPosBall().x < gl_designLength(shotBall->getRingLineX())) {
         process = kProcessRing;
         passManAniPending = true;
         shotBall->removeBallAndShadow();
@@ -166,13 +161,13 @@ void BallMgr::updateBouncingBalls(float dt) {
 void BallMgr::updatePassingBall(float dt) {
     passingBall->update(dt);
     const float x = passingBall->getPosBall().x;
-    if (x > s(kCatchX) && !isReceived) {
+    if (x > gl_designLength(kCatchX) && !isReceived) {
         Shooter::getInstance()->createShooterAni(Shooter::kStateCatch);
         isReceived = true;
         UIButtonBall::getInstance()->setIsShootingInUI(false);
     }
-    if (x > s(kPassEndX)) {
-        passingBall->setPosBall({s(kPassParking.x), s(kPassParking.y)});
+    if (x > gl_designLength(kPassEndX)) {
+        passingBall->setPosBall({gl_designLength(kPassParking.x), gl_designLength(kPassParking.y)});
         passingBall->setPosShadow(passingBall->getShadowInitPos());
         passingBall->removeBallAndShadow();
         AudioMgr::getInstance()->playEffect(kSfxBallCatch, false);

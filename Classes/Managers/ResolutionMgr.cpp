@@ -3,8 +3,6 @@
 #include "core/Engine.h"
 
 namespace {
-constexpr float kDesignWidth = 1920.0f;
-
 float windowWidth() { return engine::Director::instance().getWinSize().width; }
 }  // namespace
 

@@ -6,6 +6,8 @@
 // anchored at the lower left corner. Both conversions read the window size on every call.
 class ResolutionMgr : public Singleton<ResolutionMgr> {
 public:
+    static constexpr float kDesignWidth = 1920.0f;  // every picture is drawn for this width
+
     void init();
     void checkDevice();
 

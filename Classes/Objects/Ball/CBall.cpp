@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "Common/DesignPoint.h"
+#include "Common/DesignUnits.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
 #include "Managers/AudioMgr.h"
-#include "Managers/ResolutionMgr.h"
 
 namespace {
 
@@ -56,16 +55,36 @@ struct Bounce {
 // Index = shooting case - 1.
 constexpr std::array<Bounce, 7> kSuccessBounces = {{
     {false, false, 4, {175, 539}, {{{0.3f, {100, 100}, 0}, {1.0f, {-100, 80}, 300}, {1.0f, {-200, 50}, 200}, {}}}},
-    {true, true, 4, {175, 539}, {{{0.5f, {240, 100}, 0}, {1.0f, {500, 150}, 400}, {1.0f, {800, 320}, 300}, {1.0f, {950, 480}, 200}}}},
-    {true, false, 6, {220, 560}, {{{0.5f, {450, 100}, 0}, {1.0f, {830, 30}, 300}, {1.0f, {1210, -40}, 200}, {1.0f, {1590, -110}, 100}}}},
+    {true,
+     true,
+     4,
+     {175, 539},
+     {{{0.5f, {240, 100}, 0}, {1.0f, {500, 150}, 400}, {1.0f, {800, 320}, 300}, {1.0f, {950, 480}, 200}}}},
+    {true,
+     false,
+     6,
+     {220, 560},
+     {{{0.5f, {450, 100}, 0}, {1.0f, {830, 30}, 300}, {1.0f, {1210, -40}, 200}, {1.0f, {1590, -110}, 100}}}},
     {false, false, 4, {175, 539}, {{{0.3f, {100, 100}, 0}, {1.0f, {-30, 150}, 300}, {1.0f, {-100, 320}, 200}, {}}}},
-    {true, false, 4, {175, 539}, {{{0.5f, {200, 100}, 0}, {1.0f, {350, 80}, 300}, {1.0f, {450, 0}, 200}, {1.0f, {530, -100}, 150}}}},
+    {true,
+     false,
+     4,
+     {175, 539},
+     {{{0.5f, {200, 100}, 0}, {1.0f, {350, 80}, 300}, {1.0f, {450, 0}, 200}, {1.0f, {530, -100}, 150}}}},
     {true, false, 4, {}, {}},
     {true, false, 4, {}, {}},
 }};
 constexpr std::array<Bounce, 7> kFailureBounces = {{
-    {true, false, 8, {300, 680}, {{{0.5f, {900, 100}, 0}, {0.8f, {1400, 40}, 400}, {0.8f, {1900, -20}, 300}, {0.8f, {2400, -80}, 100}}}},
-    {true, false, 6, {260, 700}, {{{0.5f, {900, 100}, 0}, {0.8f, {1400, 180}, 400}, {0.8f, {1900, 260}, 300}, {0.8f, {2400, 340}, 100}}}},
+    {true,
+     false,
+     8,
+     {300, 680},
+     {{{0.5f, {900, 100}, 0}, {0.8f, {1400, 40}, 400}, {0.8f, {1900, -20}, 300}, {0.8f, {2400, -80}, 100}}}},
+    {true,
+     false,
+     6,
+     {260, 700},
+     {{{0.5f, {900, 100}, 0}, {0.8f, {1400, 180}, 400}, {0.8f, {1900, 260}, 300}, {0.8f, {2400, 340}, 100}}}},
     {false, false, 4, {100, 561}, {{{0.5f, {-20, 0}, 0}, {1.0f, {-100, -80}, 300}, {1.0f, {-180, -160}, 100}, {}}}},
     {false, false, 4, {236, 583}, {{{0.5f, {415, 100}, 0}, {1.0f, {900, -20}, 200}, {1.0f, {1200, -140}, 50}, {}}}},
     {true, false, 4, {90, 521}, {{{0.5f, {50, 80}, 0}, {1.0f, {10, -20}, 200}, {1.0f, {-30, -80}, 50}, {}}}},
@@ -80,8 +99,6 @@ const Bounce* bounceFor(bool success, int shootingCase) {
     }
     return &(success ? kSuccessBounces : kFailureBounces)[shootingCase - 1];
 }
-
-float s(float v) { return ResolutionMgr::getInstance()->getSizeForMultiDevice(v); }
 
 }  // namespace
 
@@ -100,7 +117,7 @@ void CBall::init(bool success, int shootingCaseOfShot, int type) {
 void CBall::createSprites() {
     gl_removeFromScene(shadowSprite);
     gl_removeFromScene(ballSprite);
-    const float xScale = ResolutionMgr::getInstance()->getXScaleForMultiDevice();
+    const float xScale = gl_xScale();
     ballSprite = engine::Sprite::create(kBallPicture);
     ballSprite->setScale(xScale);
     ballSprite->setPosition(ballPos);
@@ -125,15 +142,15 @@ void CBall::update(float dt) {
 
 bool CBall::updateDestroyBouncingBall(float /*dt*/) { return ballSprite == nullptr; }
 
-void CBall::parabolaLogic(float legDuration, engine::Vec2 start, engine::Vec2 end, float peak,
-                          float startRotation, float ringLine) {
+void CBall::parabolaLogic(float legDuration, engine::Vec2 start, engine::Vec2 end, float peak, float startRotation,
+                          float ringLine) {
     startPos = gl_designPoint(start);
     endPos = gl_designPoint(end);
     ballPos = startPos;
-    shadowPos = ballType == kTypeShot ? engine::Vec2{ballPos.x, s(kShotShadowY)}
-                                      : startPos - engine::Vec2{0.0f, s(kShadowBelowGround)};
+    shadowPos = ballType == kTypeShot ? engine::Vec2{ballPos.x, gl_designLength(kShotShadowY)}
+                                      : startPos - engine::Vec2{0.0f, gl_designLength(kShadowBelowGround)};
     duration = legDuration;
-    height = s(peak);
+    height = gl_designLength(peak);
     rotation = startRotation;
     ringLineX = ringLine;
     const float frames = legDuration * kFramesPerSecond;
@@ -147,7 +164,7 @@ void CBall::halfParabolaLogic(float legDuration, engine::Vec2 start, engine::Vec
     startPos = gl_designPoint(start);
     endPos = gl_designPoint(end);
     ballPos = startPos;
-    shadowPos = startPos - engine::Vec2{0.0f, (startPos.y - endPos.y) + s(kShadowBelowGround)};
+    shadowPos = startPos - engine::Vec2{0.0f, (startPos.y - endPos.y) + gl_designLength(kShadowBelowGround)};
     duration = legDuration;
     height = startPos.y - endPos.y;
     groundVelY = 0.0f;
@@ -166,7 +183,7 @@ void CBall::updateWithShootingProcess(float dt) {
     ballPos = ballPos + engine::Vec2{velX, velY};
     shadowPos.x = ballPos.x;
     if (ballType == kTypeShot) {
-        shadowPos.y = s(kShotShadowY);
+        shadowPos.y = gl_designLength(kShotShadowY);
     } else if (ballType == kTypeBouncing || ballType == kTypePass) {
         ballPos.y -= groundVelY;
         shadowPos.y -= groundVelY;
@@ -191,13 +208,13 @@ void CBall::showOnScreen() {
 }
 
 bool CBall::hasLeftCourt() const {
-    return ballPos.y < s(kLowestBallY) || shadowPos.y > s(kHighestShadowY) || shadowPos.x < s(kLeftmostShadowX) ||
-           shadowPos.x > s(kRightmostShadowX);
+    return ballPos.y < gl_designLength(kLowestBallY) || shadowPos.y > gl_designLength(kHighestShadowY) ||
+           shadowPos.x < gl_designLength(kLeftmostShadowX) || shadowPos.x > gl_designLength(kRightmostShadowX);
 }
 
 bool CBall::hasEndedLeg() const {
-    const float toleranceY = bounceStep == 1 ? s(10) : s(25);
-    const float toleranceX = bounceStep == 1 ? s(5) : s(10);
+    const float toleranceY = bounceStep == 1 ? gl_designLength(10) : gl_designLength(25);
+    const float toleranceX = bounceStep == 1 ? gl_designLength(5) : gl_designLength(10);
     if (ballPos.y > endPos.y + toleranceY) {
         return false;
     }
@@ -264,7 +281,7 @@ void CBall::checkBouncePassBall() {
 engine::Vec2 CBall::getShadowInitPos() {
     startPos = gl_designPoint(kPassStart);
     endPos = gl_designPoint(kPassFloor);
-    shadowPos = startPos - engine::Vec2{0.0f, (startPos.y - endPos.y) + s(kShadowBelowGround)};
+    shadowPos = startPos - engine::Vec2{0.0f, (startPos.y - endPos.y) + gl_designLength(kShadowBelowGround)};
     return shadowPos;
 }
 

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "Common/DesignPoint.h"
+#include "Common/DesignUnits.h"
+#include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
 #include "Managers/AudioMgr.h"
 #include "Managers/ResolutionMgr.h"
@@ -58,7 +59,7 @@ BasketRing::~BasketRing() { release(); }
 void BasketRing::init() { createBasketRingSprite(); }
 
 void BasketRing::createBasketRingSprite() {
-    removeActorSprite(basketRingSprite);
+    gl_removeFromScene(basketRingSprite);
     basketRingSprite = engine::Sprite::createWithSpriteFrameName(kStillRingFrame);
     placeRing(basketRingSprite, kStillRingPosition);
     MainGameScene::getInstance()->addChild(basketRingSprite, kRingZ);
@@ -73,17 +74,10 @@ void BasketRing::createBaksetRingAnimationByCase(bool success, int shootingCase)
         createAnimation(success, shootingCase, reaction.frameCount);
     }
     switch (reaction.sound) {
-        case RingSound::None:
-            break;
-        case RingSound::Net:
-            AudioMgr::getInstance()->playEffect(kSfxNet, false);
-            break;
-        case RingSound::Backboard:
-            callfuncEffectBackboard();
-            break;
-        case RingSound::BackboardTwice:
-            playBackboardTwice();
-            break;
+        case RingSound::None: break;
+        case RingSound::Net: AudioMgr::getInstance()->playEffect(kSfxNet, false); break;
+        case RingSound::Backboard: callfuncEffectBackboard(); break;
+        case RingSound::BackboardTwice: playBackboardTwice(); break;
     }
 }
 
@@ -98,7 +92,7 @@ void BasketRing::playBackboardTwice() {
 }
 
 void BasketRing::createAnimation(bool success, int shootingCase, int frameCount) {
-    removeActorSprite(basketRingSprite);
+    gl_removeFromScene(basketRingSprite);
     ringFrames.clear();
     const char letter = success ? 's' : 'f';
     char prefix[24];
@@ -121,6 +115,6 @@ void BasketRing::callfuncEffectBackboard() { AudioMgr::getInstance()->playEffect
 engine::Sprite* BasketRing::getBasketRingSprite() { return basketRingSprite; }
 
 void BasketRing::release() {
-    removeActorSprite(basketRingSprite);
+    gl_removeFromScene(basketRingSprite);
     ringFrames.clear();
 }

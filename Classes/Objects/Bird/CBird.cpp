@@ -3,8 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Common/DesignUnits.h"
+#include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
-#include "Managers/ResolutionMgr.h"
 
 namespace {
 
@@ -17,9 +18,8 @@ struct BirdStateLook {
 
 // Index = birdState; 0 stands for every state outside 1..6.
 constexpr BirdStateLook kStateLooks[] = {
-    {"none", 0, 0.1f, false}, {"fly", 4, 0.05f, true},   {"land", 3, 0.1f, false},
-    {"jump", 3, 0.1f, false}, {"eat", 3, 0.1f, false},   {"stand", 2, 1.0f, false},
-    {"fly", 4, 0.05f, true},
+    {"none", 0, 0.1f, false}, {"fly", 4, 0.05f, true},   {"land", 3, 0.1f, false}, {"jump", 3, 0.1f, false},
+    {"eat", 3, 0.1f, false},  {"stand", 2, 1.0f, false}, {"fly", 4, 0.05f, true},
 };
 
 const BirdStateLook& lookOf(int state) {
@@ -68,11 +68,7 @@ constexpr float kShadowDesignY = 350.0f;
 constexpr float kGoneDesignX = -100.0f;
 constexpr int kZOrder = 4;
 
-float toWindow(float design) { return ResolutionMgr::getInstance()->getSizeForMultiDevice(design); }
-
-bool hasEnded(const engine::Sprite* sprite) {
-    return !sprite || sprite->getNumberOfRunningActions() == 0;
-}
+bool hasEnded(const engine::Sprite* sprite) { return !sprite || sprite->getNumberOfRunningActions() == 0; }
 
 }  // namespace
 
@@ -94,8 +90,7 @@ void CBird::initWithNumber(int number) {
 void CBird::createBirdByNumber() {
     if (birdNumber >= 1 && birdNumber <= kBirdCount) {
         const BirdPath& path = kPaths[birdNumber - 1];
-        setInfo({toWindow(path.enter.x), toWindow(path.enter.y)},
-                {toWindow(path.land.x), toWindow(path.land.y)}, kFlyInSeconds);
+        setInfo(gl_designPoint(path.enter), gl_designPoint(path.land), kFlyInSeconds);
     }
     createAniSprite();
 }
@@ -105,8 +100,7 @@ void CBird::setInfo(engine::Vec2 start, engine::Vec2 land, float time) {
     landPos = land;
     birdPos = start;
     flyTime = time;
-    flySpeed = {std::fabs(start.x - land.x) / (time * 60.0f),
-                std::fabs(start.y - land.y) / (time * 60.0f)};
+    flySpeed = {std::fabs(start.x - land.x) / (time * 60.0f), std::fabs(start.y - land.y) / (time * 60.0f)};
     jumpStep = kJumpStep;
 }
 
@@ -133,12 +127,11 @@ void CBird::createAniSprite() {
     if (look.flies) {
         shadowSprite = engine::Sprite::createWithSpriteFrameName("bird_shadow@1920.png");
         shadowSprite->setAnchorPoint({0.5f, 0.5f});
-        shadowSprite->setScale(ResolutionMgr::getInstance()->getXScaleForMultiDevice());
+        shadowSprite->setScale(gl_xScale());
         shadowSprite->setPosition(shadowPos);
         MainGameScene::getInstance()->addChild(shadowSprite, kZOrder);
     }
-    birdSprite = addAnimatedActorSprite(
-        birdFrames, {{0.5f, 0.5f}, look.secondsPerFrame, look.flies, kZOrder}, birdPos);
+    birdSprite = addAnimatedActorSprite(birdFrames, {{0.5f, 0.5f}, look.secondsPerFrame, look.flies, kZOrder}, birdPos);
     if (birdSprite) {
         birdSprite->setFlippedX(direction == kFacingRight);
     }
@@ -172,8 +165,7 @@ void CBird::update(float dt) {
 }
 
 void CBird::updateWithState(float /*dt*/) {
-    if (step == 0 && birdState == kStateFlyIn && birdPos.x <= landPos.x &&
-        birdPos.y <= landPos.y) {
+    if (step == 0 && birdState == kStateFlyIn && birdPos.x <= landPos.x && birdPos.y <= landPos.y) {
         birdState = kStateLand;
         createAniSprite();
         step = 1;
@@ -199,9 +191,7 @@ void CBird::updateWithPos(float /*dt*/) {
         return;
     }
     switch (birdState) {
-        case kStateFlyIn:
-            birdPos = birdPos - flySpeed;
-            break;
+        case kStateFlyIn: birdPos = birdPos - flySpeed; break;
         case kStateJump: {
             const float hop = direction == kFacingRight ? jumpStep : -jumpStep;
             birdPos.x += hop;
@@ -214,24 +204,21 @@ void CBird::updateWithPos(float /*dt*/) {
             break;
         case kStateLand:
         case kStateEat:
-        case kStateStand:
-            birdPos = landPos;
-            break;
-        default:
-            break;
+        case kStateStand: birdPos = landPos; break;
+        default: break;
     }
     birdSprite->setPosition(birdPos);
     if (shadowSprite) {
-        shadowPos = {birdPos.x, toWindow(kShadowDesignY)};
+        shadowPos = {birdPos.x, gl_designLength(kShadowDesignY)};
         shadowSprite->setPosition(shadowPos);
     }
 }
 
-bool CBird::updateDestroy(float /*dt*/) { return birdPos.x < toWindow(kGoneDesignX); }
+bool CBird::updateDestroy(float /*dt*/) { return birdPos.x < gl_designLength(kGoneDesignX); }
 
-void CBird::removeSpShadow() { removeActorSprite(shadowSprite); }
+void CBird::removeSpShadow() { gl_removeFromScene(shadowSprite); }
 
-void CBird::removeSpBird() { removeActorSprite(birdSprite); }
+void CBird::removeSpBird() { gl_removeFromScene(birdSprite); }
 
 void CBird::removeSprites() {
     removeSpShadow();

@@ -1,4 +1,5 @@
 #include "Objects/Cat/CCat.h"
+#include "Common/RemoveFromScene.h"
 
 namespace {
 
@@ -60,10 +61,9 @@ void CCat::createSpriteForStaring(bool back) {
 
 void CCat::replaceSprite(const char* framePrefix, int firstFrame, int lastFrame, bool repeats) {
     catFrames.clear();
-    removeActorSprite(catSprite);
+    gl_removeFromScene(catSprite);
     catFrames.appendFrames(framePrefix, firstFrame, lastFrame);
-    catSprite = addAnimatedActorSprite(catFrames, {{0.5f, 0.0f}, kSecondsPerFrame, repeats, kZOrder},
-                                       currPos);
+    catSprite = addAnimatedActorSprite(catFrames, {{0.5f, 0.0f}, kSecondsPerFrame, repeats, kZOrder}, currPos);
 }
 
 void CCat::update(float dt) { updateWithCatMove(dt); }
@@ -103,6 +103,6 @@ void CCat::updateWithCatMove(float dt) {
 }
 
 void CCat::release() {
-    removeActorSprite(catSprite);
+    gl_removeFromScene(catSprite);
     catFrames.clear();
 }

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "Managers/ResolutionMgr.h"
+#include "Common/DesignUnits.h"
+#include "Common/RemoveFromScene.h"
 
 namespace {
 
@@ -22,12 +23,6 @@ constexpr float kStandReplaySeconds = 9.0f;
 constexpr float kSecondsPerFrame = 0.1f;
 constexpr int kZOrder = 5;
 
-engine::Vec2 toWindow(engine::Vec2 design) {
-    ResolutionMgr* resolution = ResolutionMgr::getInstance();
-    return {resolution->getSizeForMultiDevice(design.x),
-            resolution->getSizeForMultiDevice(design.y)};
-}
-
 }  // namespace
 
 Cheerer::~Cheerer() {
@@ -46,8 +41,8 @@ void Cheerer::setInfoByNumber() {
     if (cheererNumber != kChild) {
         return;
     }
-    startPos = toWindow(kChildInfo.start);
-    endPos = toWindow(kChildInfo.end);
+    startPos = gl_designPoint(kChildInfo.start);
+    endPos = gl_designPoint(kChildInfo.end);
     walkDuration = kChildInfo.walkSeconds;
     cheererState = kStateWalking;
     walkFrameCount = kChildInfo.walkFrames;
@@ -59,8 +54,7 @@ void Cheerer::setWalkVelocity() {
     if (walkDuration <= 0.0f) {
         return;  // a cheerer without information does not walk
     }
-    walkVelocity = {(startPos.x - endPos.x) / (walkDuration * 60.0f),
-                    (startPos.y - endPos.y) / (walkDuration * 60.0f)};
+    walkVelocity = {(startPos.x - endPos.x) / (walkDuration * 60.0f), (startPos.y - endPos.y) / (walkDuration * 60.0f)};
 }
 
 void Cheerer::setStateName() {
@@ -74,7 +68,7 @@ void Cheerer::setStateName() {
 
 void Cheerer::createSpriteWithAnimation() {
     cheererFrames.clear();
-    removeActorSprite(cheererSprite);
+    gl_removeFromScene(cheererSprite);
     const int frameCount = cheererState == kStateWalking    ? walkFrameCount
                            : cheererState == kStateStanding ? standFrameCount
                                                             : 0;
@@ -86,8 +80,7 @@ void Cheerer::createSpriteWithAnimation() {
     std::snprintf(prefix, sizeof prefix, "cheerer%02d_%s_", cheererNumber, stateName);
     cheererFrames.appendFrames(prefix, 1, frameCount);
     cheererSprite = addAnimatedActorSprite(
-        cheererFrames, {{0.5f, 0.0f}, kSecondsPerFrame, cheererState == kStateWalking, kZOrder},
-        currPos);
+        cheererFrames, {{0.5f, 0.0f}, kSecondsPerFrame, cheererState == kStateWalking, kZOrder}, currPos);
 }
 
 void Cheerer::update(float dt) { updateWithChildCheerer(dt); }
@@ -119,4 +112,4 @@ void Cheerer::updateWithChildCheerer(float dt) {
     }
 }
 
-void Cheerer::release() { removeActorSprite(cheererSprite); }
+void Cheerer::release() { gl_removeFromScene(cheererSprite); }

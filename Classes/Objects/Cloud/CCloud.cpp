@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "Common/ActorAnimation.h"
+#include "Common/DesignUnits.h"
+#include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
 #include "Managers/DataMgr.h"
 #include "Managers/ResolutionMgr.h"
@@ -16,20 +18,16 @@ struct CloudRow {
 
 // Index = cloudNumber - 1.
 constexpr CloudRow kClouds[] = {
-    {200, 1000, 83},  {400, 900, 90},   {500, 900, 86},   {600, 850, 78},   {400, 790, 72},
-    {1800, 750, 57},  {1200, 900, 51},  {1300, 960, 62},  {1000, 1080, 64}, {1500, 1040, 66},
-    {1500, 1020, 59}, {550, 950, 56},   {650, 940, 68},   {1650, 790, 62},  {1750, 850, 60},
-    {1900, 1000, 61}, {1500, 950, 75},
+    {200, 1000, 83}, {400, 900, 90},  {500, 900, 86},   {600, 850, 78},   {400, 790, 72},   {1800, 750, 57},
+    {1200, 900, 51}, {1300, 960, 62}, {1000, 1080, 64}, {1500, 1040, 66}, {1500, 1020, 59}, {550, 950, 56},
+    {650, 940, 68},  {1650, 790, 62}, {1750, 850, 60},  {1900, 1000, 61}, {1500, 950, 75},
 };
 constexpr int kCloudRows = sizeof kClouds / sizeof kClouds[0];
 
 // Out of sight beyond each edge of the design screen for pictures up to ~600 wide.
 constexpr float kWrapFromDesignX = -300.0f;
 constexpr float kWrapToDesignX = 2100.0f;
-constexpr float kDesignWidth = 1920.0f;
 constexpr int kZOrder = 1;
-
-float toWindow(float design) { return ResolutionMgr::getInstance()->getSizeForMultiDevice(design); }
 
 }  // namespace
 
@@ -51,12 +49,12 @@ void CCloud::createCloudByNumber() {
 
 void CCloud::setInfo(engine::Vec2 position, float time) {
     crossingTime = time;
-    cloudPos = {toWindow(position.x), toWindow(position.y)};
-    moveStep = toWindow(kDesignWidth) / (crossingTime * 60.0f);
+    cloudPos = gl_designPoint(position);
+    moveStep = gl_designLength(ResolutionMgr::kDesignWidth) / (crossingTime * 60.0f);
 }
 
 void CCloud::createSprite() {
-    removeActorSprite(cloudSprite);
+    gl_removeFromScene(cloudSprite);
     char name[32];
     std::snprintf(name, sizeof name, "cloud_%02d@1920.png", cloudNumber);
     engine::SpriteFrameCache* cache = DataMgr::getInstance()->getFrameCache();
@@ -67,7 +65,7 @@ void CCloud::createSprite() {
     }
     cloudSprite = engine::Sprite::createWithSpriteFrame(frame);
     cloudSprite->setAnchorPoint({0.5f, 0.5f});
-    cloudSprite->setScale(ResolutionMgr::getInstance()->getXScaleForMultiDevice());
+    cloudSprite->setScale(gl_xScale());
     cloudSprite->setPosition(cloudPos);
     MainGameScene::getInstance()->addChild(cloudSprite, kZOrder);
 }
@@ -78,11 +76,11 @@ void CCloud::updateWithRepositioning() {
     if (!cloudSprite) {
         return;
     }
-    if (cloudPos.x <= toWindow(kWrapFromDesignX)) {
-        cloudPos.x = toWindow(kWrapToDesignX);
+    if (cloudPos.x <= gl_designLength(kWrapFromDesignX)) {
+        cloudPos.x = gl_designLength(kWrapToDesignX);
     }
     cloudPos.x -= moveStep;
     cloudSprite->setPosition(cloudPos);
 }
 
-void CCloud::release() { removeActorSprite(cloudSprite); }
+void CCloud::release() { gl_removeFromScene(cloudSprite); }

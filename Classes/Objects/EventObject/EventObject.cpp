@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Common/ActorAnimation.h"
+#include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
 #include "Managers/BirdMgr.h"
 #include "Managers/CatMgr.h"
@@ -84,11 +85,9 @@ void EventObject::createSpriteByNumber() {
     }
     ResolutionMgr* resolution = ResolutionMgr::getInstance();
     if (layout->scenery == Scenery::Picture) {
-        createSprite(resolution->getSizeForMultiDevice(layout->x),
-                     resolution->getSizeForMultiDevice(layout->y));
+        createSprite(resolution->getSizeForMultiDevice(layout->x), resolution->getSizeForMultiDevice(layout->y));
     } else if (layout->scenery == Scenery::Sky) {
-        createSprite(resolution->getSizeForMultiDevice(0),
-                     engine::Director::instance().getWinSize().height);
+        createSprite(resolution->getSizeForMultiDevice(0), engine::Director::instance().getWinSize().height);
     }
     startCreatureOf(eventNumber);
     checkEventOpacityByBestScore();
@@ -104,8 +103,7 @@ void EventObject::createSprite(float x, float y) {
         eventSprite = createSkySprite();
     } else {
         char file[64];
-        std::snprintf(file, sizeof file, "res/objects/event/ev%02d/ev%02d@1920.png", eventNumber,
-                      eventNumber);
+        std::snprintf(file, sizeof file, "res/objects/event/ev%02d/ev%02d@1920.png", eventNumber, eventNumber);
         eventSprite = engine::Sprite::create(file);
         eventSprite->setAnchorPoint({0.5f, 0.5f});
         eventSprite->setScale(ResolutionMgr::getInstance()->getXScaleForMultiDevice());
@@ -118,14 +116,12 @@ void EventObject::createSprite(float x, float y) {
     MainGameScene::getInstance()->addChild(eventSprite, layout->zOrder);
 }
 
-engine::Rect EventObject::skyTextureRect(engine::Vec2 frameOrigin, engine::Size pictureSize,
-                                         float windowDesignHeight) {
+engine::Rect EventObject::skyTextureRect(engine::Vec2 frameOrigin, engine::Size pictureSize, float windowDesignHeight) {
     const float rows = kSkyRowsAtDesignTop - (kDesignTop - windowDesignHeight);
     if (rows <= 0.0f || rows > pictureSize.height) {
         return {frameOrigin, pictureSize};
     }
-    return {{frameOrigin.x, frameOrigin.y + pictureSize.height - rows},
-            {pictureSize.width, rows}};
+    return {{frameOrigin.x, frameOrigin.y + pictureSize.height - rows}, {pictureSize.width, rows}};
 }
 
 engine::Sprite* EventObject::createSkySprite() {
@@ -137,8 +133,7 @@ engine::Sprite* EventObject::createSkySprite() {
     }
     const float scale = ResolutionMgr::getInstance()->getXScaleForMultiDevice();
     const float windowDesignHeight = engine::Director::instance().getWinSize().height / scale;
-    const engine::Rect rect =
-        skyTextureRect(frame->getRect().origin, frame->getRect().size, windowDesignHeight);
+    const engine::Rect rect = skyTextureRect(frame->getRect().origin, frame->getRect().size, windowDesignHeight);
     engine::Sprite* sky = engine::Sprite::createWithTexture(frame->getTexture(), rect);
     sky->setAnchorPoint({0.0f, 1.0f});
     sky->setScale(8.0f * scale, scale);
@@ -173,4 +168,4 @@ void EventObject::setOpacity(int spawn, int step) {
 
 int EventObject::getSpawnNum() { return spawnNum; }
 
-void EventObject::release() { removeActorSprite(eventSprite); }
+void EventObject::release() { gl_removeFromScene(eventSprite); }

@@ -1,6 +1,7 @@
 #include "Objects/PassMan/PassMan.h"
 
-#include "Common/DesignPoint.h"
+#include "Common/DesignUnits.h"
+#include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
 #include "Managers/ResolutionMgr.h"
 
@@ -39,14 +40,14 @@ void PassMan::createPassManSprite() {
 }
 
 void PassMan::createPassManAni() {
-    removeActorSprite(passManSprite);
+    gl_removeFromScene(passManSprite);
     passManFrames.clear();
     passManFrames.appendFrames("pm_ani_", 1, kThrowFrameCount);
     passManSprite = addAnimatedActorSprite(passManFrames, kThrowLook, gl_designPoint(kPasserPosition));
 }
 
 void PassMan::release() {
-    removeActorSprite(ballBasketSprite);
-    removeActorSprite(passManSprite);
+    gl_removeFromScene(ballBasketSprite);
+    gl_removeFromScene(passManSprite);
     passManFrames.clear();
 }

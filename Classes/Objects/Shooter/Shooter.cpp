@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "Common/DesignPoint.h"
+#include "Common/DesignUnits.h"
+#include "Common/RemoveFromScene.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void Shooter::init() { createShooterAni(kStateStand); }
 
 void Shooter::createShooterAni(int state) {
     shooterFrames.clear();
-    removeActorSprite(shooterSprite);
+    gl_removeFromScene(shooterSprite);
     aniState = state;
     const ShooterAnimation& animation = animationForState(state);
     char prefix[16];
@@ -58,6 +59,6 @@ int Shooter::getAniState() { return aniState; }
 engine::Sprite* Shooter::getShooterSprite() { return shooterSprite; }
 
 void Shooter::release() {
-    removeActorSprite(shooterSprite);
+    gl_removeFromScene(shooterSprite);
     shooterFrames.clear();
 }
