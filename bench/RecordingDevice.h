@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GraphicsDevice.h"
 #include "core/Renderer.h"
 
 namespace bench {

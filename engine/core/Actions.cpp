@@ -4,16 +4,6 @@
 
 namespace engine {
 
-namespace {
-
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
-}  // namespace
-
 MoveTo* MoveTo::create(float duration, Vec2 target) { return autoreleased(new MoveTo(duration, target)); }
 
 void MoveTo::startWithTarget(Node* node) {

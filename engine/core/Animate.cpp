@@ -17,8 +17,7 @@ Animation* Animation::create(std::span<SpriteFrame* const> frames, float delayPe
     }
     animation->delay_ = delayPerUnit;
     animation->loops_ = loops;
-    animation->autorelease();
-    return animation;
+    return autoreleased(animation);
 }
 
 Animation::~Animation() {
@@ -31,9 +30,7 @@ Animate* Animate::create(Animation* animation) {
     if (!animation) {
         return nullptr;
     }
-    Animate* animate = new Animate(animation);
-    animate->autorelease();
-    return animate;
+    return autoreleased(new Animate(animation));
 }
 
 Animate::Animate(Animation* a)

@@ -26,9 +26,7 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
             log("Sequence: a null action was left out");
         }
     }
-    Sequence* sequence = new Sequence(std::move(present));
-    sequence->autorelease();
-    return sequence;
+    return autoreleased(new Sequence(std::move(present)));
 }
 
 Sequence::Sequence(PooledVector<FiniteTimeAction*> actions)
@@ -87,9 +85,7 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
         return nullptr;
     }
     action->retain();
-    RepeatForever* repeat = new RepeatForever(action);
-    repeat->autorelease();
-    return repeat;
+    return autoreleased(new RepeatForever(action));
 }
 
 RepeatForever::~RepeatForever() { inner_->release(); }

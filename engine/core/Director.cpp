@@ -174,6 +174,7 @@ void Director::reset() {
     skipDrawing_ = false;
     frames_ = 0;
     observer_ = nullptr;
+    forgetLoggedOnce();
 }
 
 }  // namespace engine

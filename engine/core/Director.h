@@ -4,6 +4,7 @@
 #include "core/ActionManager.h"
 #include "core/EventDispatcher.h"
 #include "core/FrameTransform.h"
+#include "core/GraphicsDevice.h"
 #include "core/Math.h"
 #include "core/Renderer.h"
 #include "core/Scheduler.h"

@@ -10,9 +10,7 @@ namespace {
 
 template <class Listener>
 Listener* createListener() {
-    auto* listener = new Listener();
-    listener->autorelease();
-    return listener;
+    return autoreleased(new Listener());
 }
 
 // The listener of a registered entry, if it is of this kind. A removed entry's listener

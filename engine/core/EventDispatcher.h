@@ -2,25 +2,12 @@
 #include <functional>
 #include <vector>
 
+#include "core/KeyCode.h"
 #include "core/Math.h"
 #include "core/Ref.h"
+#include "core/Touch.h"
 
 namespace engine {
-
-class Touch {
-public:
-    Vec2 getLocation() const { return location_; }       // window pixels, origin lower left
-    Vec2 getStartLocation() const { return start_; }
-    int getId() const { return id_; }
-    void set(int id, Vec2 location, Vec2 start) { id_ = id; location_ = location; start_ = start; }
-
-private:
-    int id_ = 0;
-    Vec2 location_, start_;
-};
-
-// The platform's back key and Escape share one code.
-enum class KeyCode { Unknown, Back, F11, Space, Enter };
 
 class EventListener : public Ref {
 public:

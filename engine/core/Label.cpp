@@ -1,7 +1,5 @@
 #include "core/Label.h"
 
-#include <set>
-
 #include "core/Director.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
@@ -13,10 +11,8 @@ namespace {
 
 // A font that cannot be used is named once, not at every change of every label's text.
 void reportFontFailure(const std::string& fontFile, const std::string& text, const std::string& error) {
-    static std::set<std::string> reported;
-    if (reported.insert(fontFile).second) {
-        log("Cannot make label \"%s\" with font \"%s\": %s", text.c_str(), fontFile.c_str(), error.c_str());
-    }
+    logOnce("font " + fontFile, "Cannot make label \"%s\" with font \"%s\": %s", text.c_str(), fontFile.c_str(),
+            error.c_str());
 }
 
 }  // namespace
@@ -31,8 +27,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     label->hAlign_ = hAlign;
     label->vAlign_ = vAlign;
     label->render();
-    label->autorelease();
-    return label;
+    return autoreleased(label);
 }
 
 void Label::setString(const std::string& text) {

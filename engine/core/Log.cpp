@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <set>
 
 namespace engine {
 
@@ -11,6 +12,7 @@ struct LogState {
     std::function<void(const std::string&)> sink;
     std::function<void(const std::string&, const std::string&)> messageBoxHandler;
     bool quiet = false;
+    std::set<std::string, std::less<>> loggedOnce;
 };
 
 LogState& state() {
@@ -18,11 +20,8 @@ LogState& state() {
     return *s;
 }
 
-}  // namespace
-
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+// The line goes out whole: stderr unless quiet, then the sink.
+void writeLine(const char* format, va_list args) {
     va_list measure;
     va_copy(measure, args);
     const int length = std::vsnprintf(nullptr, 0, format, measure);
@@ -31,8 +30,6 @@ void log(const char* format, ...) {
     if (length > 0) {
         std::vsnprintf(line.data(), line.size() + 1, format, args);
     }
-    va_end(args);
-
     LogState& s = state();
     if (!s.quiet) {
         std::fprintf(stderr, "%s\n", line.c_str());
@@ -41,6 +38,29 @@ void log(const char* format, ...) {
         s.sink(line);
     }
 }
+
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    writeLine(format, args);
+    va_end(args);
+}
+
+void logOnce(std::string_view key, const char* format, ...) {
+    std::set<std::string, std::less<>>& logged = state().loggedOnce;
+    if (logged.find(key) != logged.end()) {
+        return;
+    }
+    logged.emplace(key);
+    va_list args;
+    va_start(args, format);
+    writeLine(format, args);
+    va_end(args);
+}
+
+void forgetLoggedOnce() { state().loggedOnce.clear(); }
 
 void setLogSink(std::function<void(const std::string& line)> sink) { state().sink = std::move(sink); }
 

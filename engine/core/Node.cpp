@@ -18,11 +18,7 @@ const std::string kUpdateKey = "Node::update";
 
 }  // namespace
 
-Node* Node::create() {
-    Node* node = new Node();
-    node->autorelease();
-    return node;
-}
+Node* Node::create() { return autoreleased(new Node()); }
 
 Node::Node() { ++liveNodes; }
 

@@ -59,6 +59,14 @@ private:
     T* p_ = nullptr;
 };
 
+// The last step of every create(): hands the new object's reference to the pool and
+// returns it as its own type.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 // create() helper: constructs, initialises and autoreleases; null if init() fails.
 template <class T, class... Args>
 T* createAutoreleased(Args&&... args) {
@@ -67,8 +75,7 @@ T* createAutoreleased(Args&&... args) {
         delete object;
         return nullptr;
     }
-    object->autorelease();
-    return object;
+    return autoreleased(object);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "core/Sprite.h"
 
-#include <unordered_set>
+#include <string>
 
 #include "core/Log.h"
 #include "core/Renderer.h"
@@ -19,11 +19,6 @@ void replaceRetained(T*& slot, T* object) {
         slot->release();
     }
     slot = object;
-}
-
-Sprite* autoreleased(Sprite* sprite) {
-    sprite->autorelease();
-    return sprite;
 }
 
 // Corners in the order bottom-left, bottom-right, top-right, top-left.
@@ -81,10 +76,8 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 Sprite* Sprite::createWithSpriteFrameName(std::string_view frameName) {
     SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(frameName);
     if (!frame) {
-        static std::unordered_set<std::string>* reported = new std::unordered_set<std::string>();
-        if (reported->emplace(frameName).second) {
-            log("Sprite frame \"%.*s\" not found", static_cast<int>(frameName.size()), frameName.data());
-        }
+        logOnce(std::string("frame ").append(frameName), "Sprite frame \"%.*s\" not found",
+                static_cast<int>(frameName.size()), frameName.data());
     }
     return createWithSpriteFrame(frame);
 }

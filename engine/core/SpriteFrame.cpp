@@ -13,8 +13,7 @@ SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Vec2
     frame->rotated_ = rotated;
     frame->offset_ = offset;
     frame->originalSize_ = (originalSize.width > 0 && originalSize.height > 0) ? originalSize : rect.size;
-    frame->autorelease();
-    return frame;
+    return autoreleased(frame);
 }
 
 SpriteFrame::~SpriteFrame() {

@@ -6,6 +6,7 @@
 #include <SDL_render.h>
 
 #include "core/Math.h"
+#include "core/GraphicsDevice.h"
 #include "core/Renderer.h"
 #include "sdl/FontCache.h"
 #include "sdl/FrameMargins.h"

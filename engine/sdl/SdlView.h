@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/Renderer.h"
+#include "core/GraphicsDevice.h"
 #include "core/View.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GraphicsDevice.h"
 #include "core/Renderer.h"
 
 namespace engine_test {
