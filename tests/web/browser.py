@@ -40,7 +40,7 @@ addEventListener('unhandledrejection', (event) => window.__sketch.errors.push('u
 class Page:
     """One browser with the page open at a size in CSS pixels (device pixel ratio 1)."""
 
-    def __init__(self, base_url, query="", width=1280, height=720, touch=False):
+    def __init__(self, base_url, query="", width=1280, height=720, touch=False, start=True):
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--use-angle=swiftshader",
@@ -59,7 +59,8 @@ class Page:
         if touch:
             self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
         self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": COLLECTOR})
-        self.open(query)
+        if start:
+            self.open(query)
 
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
