@@ -2,6 +2,7 @@
 // with the page's options (a script on a fixed step, the trace on the console), progress
 // in IndexedDB (mounted at /data by glue.js before main runs) and a closing screen at Exit.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdio>
 #include <cstring>
@@ -77,7 +78,8 @@ public:
             engine::Host::set(&host_);
         }
         if (script) {
-            script_.emplace(std::move(*script), trace_->trace());
+            script_.emplace(std::move(*script), trace_->trace(),
+                            static_cast<float>(emscripten_get_device_pixel_ratio()));
         }
     }
 

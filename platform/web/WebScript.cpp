@@ -55,6 +55,11 @@ void WebScript::apply(const engine::ScriptCommand& command) {
     }
 }
 
+engine::Vec2 WebScript::inFrame(engine::Vec2 cssPoint) const {
+    const engine::Vec2 window{cssPoint.x * pixelRatio_, cssPoint.y * pixelRatio_};
+    return engine::Director::instance().getFrameTransform().toFrame(window);
+}
+
 void WebScript::printDumps() {
     const engine::Scene* scene = engine::Director::instance().getRunningScene();
     for (const std::string& file : pendingDumps_) {

@@ -66,8 +66,25 @@ var sketchPage = (function () {
     });
   }
 
+  function windowSize() { return Math.max(1, innerWidth) + 'x' + Math.max(1, innerHeight); }
+
+  // The game lays itself out once, on the window it starts in: a phone held upright
+  // (which sees the "turn your phone" picture) starts the game once it is turned.
+  function waitForLandscape() {
+    var upright = matchMedia('(orientation: portrait) and (pointer: coarse)');
+    if (!upright.matches) return;
+    addRunDependency('sketch-landscape');
+    function turned() {
+      if (upright.matches) return;
+      removeEventListener('resize', turned);
+      Module.arguments[Module.arguments.indexOf('size') + 1] = windowSize();
+      removeRunDependency('sketch-landscape');
+    }
+    addEventListener('resize', turned);
+  }
+
   function pageArguments() {
-    var words = ['size', Math.max(1, innerWidth) + 'x' + Math.max(1, innerHeight)];
+    var words = ['size', windowSize()];
     if (query.get('trace') === '1') words.push('trace');
     if (query.get('seed')) words.push('seed', query.get('seed'));
     var lang = query.get('lang') || (navigator.language || 'en').slice(0, 2).toLowerCase();
@@ -117,7 +134,7 @@ var sketchPage = (function () {
 
   Module.canvas = document.getElementById('canvas');
   Module.arguments = pageArguments();
-  Module.preRun = (Module.preRun || []).concat([mountStorage, fetchScript]);
+  Module.preRun = (Module.preRun || []).concat([mountStorage, fetchScript, waitForLandscape]);
   Module.print = function (line) { console.log(line); };
   Module.printErr = function (line) { console.warn(line); };
   Module.onRuntimeInitialized = function () {
