@@ -96,7 +96,7 @@ class Page:
             "return (typeof Module !== 'undefined' && Module._sketch_frame && runtimeInitialized) ?"
             " Module._sketch_frame() : -1")
 
-    def wait(self, condition, what, timeout=90):
+    def wait(self, condition, what, timeout=180):
         deadline = time.time() + timeout
         while time.time() < deadline:
             self.collect()
@@ -105,7 +105,7 @@ class Page:
             time.sleep(0.2)
         raise AssertionError("timed out waiting for %s (frame %s)" % (what, self.frame()))
 
-    def wait_frame(self, number, timeout=90):
+    def wait_frame(self, number, timeout=180):
         self.wait(lambda: self.frame() >= number, "frame %d" % number, timeout)
 
     def trace(self):

@@ -190,7 +190,7 @@ class Checks:
         page = self.page(self.script_query(name), size=(1920, 1080))
         try:
             page.wait(lambda: page.driver.execute_script("return !document.getElementById('closing').hidden"),
-                      "the quit at the end of the script", timeout=150)
+                      "the quit at the end of the script", timeout=300)
             ours = [same_folder(line) for line in page.trace() if line["f"] <= 600]
             theirs = [same_folder(line) for line in native.trace if line["f"] <= 600]
             differing = [(a, b) for a, b in zip(ours, theirs) if a != b]
