@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "DesktopHostTexts.h"
 #include "HostLook.h"
+#include "core/Engine.h"
 
 namespace desktop {
 
@@ -13,7 +15,7 @@ namespace {
 constexpr const char* kToastName = "AchievementToast";
 // Above an open panel: a report can come while one is up.
 constexpr int kToastZ = 10001;
-// The game's design screen is 1920 wide; its layout scales by the window's width.
+// The game's design screen is 1920 wide; its layout scales by the frame's width.
 constexpr float kDesignWidth = 1920.0f;
 // The strip between the right life icon (which ends at about 600) and the pause button
 // (which begins at about 1785), with a margin on both sides.
@@ -24,6 +26,21 @@ constexpr float kHeight = 96.0f;
 constexpr float kSecondLine = 52.0f;
 constexpr float kTextMargin = 44.0f;
 const TextStyle kToastStyle{kPenFont, 44.0f, kInk};
+
+// Where the note stands in the game's frame: in the strip along the top between the life
+// icons and the pause button, which only the score board, the lives and the pause button
+// share with it on every shape of the frame (the ring and the gauge lie lower).
+struct NotePlace {
+    engine::Vec2 topCentre;  // frame pixels
+    float scale;             // design pixels to frame pixels
+    float maxWidth;          // design pixels
+};
+
+NotePlace unlockNotePlace(engine::Size frame) {
+    const float scale = frame.width / kDesignWidth;
+    return {
+        {scale * (kStripLeft + kStripRight) / 2, frame.height - scale * kTopMargin}, scale, kStripRight - kStripLeft};
+}
 
 // The note now up, with the events it names.
 class UnlockNote : public engine::Node {
@@ -103,12 +120,6 @@ UnlockNote* noteUp(engine::Scene& scene) {
 }
 
 }  // namespace
-
-NotePlace unlockNotePlace(engine::Size window) {
-    const float scale = window.width / kDesignWidth;
-    return {
-        {scale * (kStripLeft + kStripRight) / 2, window.height - scale * kTopMargin}, scale, kStripRight - kStripLeft};
-}
 
 void showUnlockNote(int eventNumber) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
