@@ -1,6 +1,7 @@
 #include "headless/Script.h"
 
 #include "core/FloatText.h"
+#include "runtime/TextWords.h"
 
 #include <algorithm>
 #include <array>
@@ -32,24 +33,6 @@ constexpr std::array<CommandKind, 9> kCommandKinds{{
     {"dump", ScriptAction::Dump, Arguments::File},
     {"quit", ScriptAction::Quit, Arguments::None},
 }};
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-// Splits off the first word; `rest` keeps what follows, trimmed.
-std::string_view nextWord(std::string_view& rest) {
-    rest = trim(rest);
-    std::size_t end = 0;
-    while (end < rest.size() && !isSpace(rest[end])) ++end;
-    std::string_view word = rest.substr(0, end);
-    rest = trim(rest.substr(end));
-    return word;
-}
 
 bool parseFrame(std::string_view word, unsigned long& frame) {
     auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), frame);

@@ -3,47 +3,18 @@
 #include <charconv>
 #include <optional>
 
+#include "runtime/TextWords.h"
+
 namespace engine {
 
 namespace {
 
 constexpr std::string_view kMagic = "sketch-hoops replay";
-constexpr unsigned long kMaxSide = 16384;
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::string_view nextWord(std::string_view& rest) {
-    rest = trim(rest);
-    std::size_t end = 0;
-    while (end < rest.size() && !isSpace(rest[end])) ++end;
-    const std::string_view word = rest.substr(0, end);
-    rest = trim(rest.substr(end));
-    return word;
-}
 
 template <class Number>
 bool parseWhole(std::string_view text, Number& number) {
     auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), number);
     return !text.empty() && status == std::errc() && end == text.data() + text.size();
-}
-
-bool parseSize(std::string_view text, Size& size) {
-    const std::size_t x = text.find('x');
-    unsigned long width = 0;
-    unsigned long height = 0;
-    if (x == std::string_view::npos || !parseWhole(text.substr(0, x), width) ||
-        !parseWhole(text.substr(x + 1), height) || width == 0 || height == 0 || width > kMaxSide ||
-        height > kMaxSide) {
-        return false;
-    }
-    size = {static_cast<float>(width), static_cast<float>(height)};
-    return true;
 }
 
 bool isStoredValue(std::string_view type, std::string_view text) {
@@ -83,7 +54,7 @@ bool parseField(std::string_view line, ReplayHeader& header, Seen& seen, std::st
         ok = once(seen.version) && !rest.empty();
         header.version = std::string(rest);
     } else if (name == "size") {
-        ok = once(seen.size) && parseSize(rest, header.windowSize);
+        ok = once(seen.size) && parseWindowSize(rest, header.windowSize);
     } else if (name == "seed") {
         ok = once(seen.seed) && parseWhole(rest, header.seed);
     } else if (name == "lang") {

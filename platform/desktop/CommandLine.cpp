@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "core/FloatText.h"
+#include "runtime/TextWords.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,6 @@ namespace {
 
 constexpr engine::Size kHeadlessSize{1920, 1080};
 constexpr engine::Size kWindowSize{1280, 720};
-constexpr unsigned long kMaxSide = 16384;
 constexpr float kDefaultAutoplayAccuracy = 0.7f;
 
 enum class Mode { Both, HeadlessOnly, WindowOnly };
@@ -40,18 +40,6 @@ bool parseNumber(std::string_view text, Number& number) {
 
 bool parseNumber(std::string_view text, float& number) { return engine::parseFloat(text, number); }
 
-bool parseSize(std::string_view text, engine::Size& size) {
-    const std::size_t x = text.find('x');
-    unsigned long width = 0;
-    unsigned long height = 0;
-    if (x == std::string_view::npos || !parseNumber(text.substr(0, x), width) ||
-        !parseNumber(text.substr(x + 1), height) || width == 0 || height == 0 || width > kMaxSide ||
-        height > kMaxSide) {
-        return false;
-    }
-    size = {static_cast<float>(width), static_cast<float>(height)};
-    return true;
-}
 
 Store text(std::string CommandLine::*member) {
     return [member](CommandLine& line, std::string_view value) {
@@ -78,7 +66,7 @@ Store flag(bool CommandLine::*member) {
 const std::array<OptionKind, 19> kOptions{{
     {"--headless", "", Mode::Both, "run without a window: software renderer, fixed clock", flag(&CommandLine::headless)},
     {"--size", "WxH", Mode::Both, "frame size in pixels (1920x1080 headless, 1280x720 window)",
-     [](CommandLine& line, std::string_view v) { return parseSize(v, line.size); }},
+     [](CommandLine& line, std::string_view v) { return engine::parseWindowSize(v, line.size); }},
     {"--data-dir", "DIR", Mode::Both, "folder of the stored progress ($XDG_DATA_HOME/sketch-hoops)",
      text(&CommandLine::dataDir)},
     {"--assets", "DIR", Mode::Both, "asset folder (\"assets\" next to the executable)", text(&CommandLine::assetsDir)},

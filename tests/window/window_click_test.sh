@@ -38,20 +38,7 @@ wait_for_screen pause_menu 5
 xdotool mousemove "$(( width / 2 - 300 * width / design_width ))" "$(( height / 2 - 90 * width / design_width ))" click 1
 throw_ball
 
-# Escape is the back key: the exit menu opens, and its exit button (W/2 - 150, H/2 - 50 in
-# design pixels from the centre) ends the game.
-xdotool key Escape
-sleep 1
-xdotool mousemove "$(( width / 2 - 150 * width / design_width ))" "$(( height / 2 + 50 * width / design_width ))" click 1
-for ((tries = 0; tries < 100; tries++)); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "the game did not end within 10 s of Escape and the exit button"
-status=0
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || fail "the game ended with exit code $status"
+exit_game
 for handler in EnterBackground EnterForeground; do
   count=$(grep -c "$handler" "$work/game.log" || true)
   [ "$count" -eq 1 ] || fail "the $handler handler ran $count times, expected once"

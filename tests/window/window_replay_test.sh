@@ -16,17 +16,7 @@ click_design 960 280
 for ((shot = 0; shot < 3; shot++)); do throw_ball; done
 wait_for_screen play_screen 15
 
-# The back key, then the exit menu's exit button, end the game and the recording.
-xdotool key Escape
-sleep 1
-xdotool mousemove "$(( width / 2 - 150 * width / design_width ))" "$(( height / 2 + 50 * width / design_width ))" click 1
-for ((tries = 0; tries < 100; tries++)); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "the game did not end within 10 s of Escape and the exit button"
-wait "$game" || fail "the game ended with an error"
-game=""
+exit_game
 
 replay=$work/session.replay
 [ "$(head -n 1 "$replay")" = "# sketch-hoops replay 1" ] || fail "the recording has no replay header: $(head -n 1 "$replay")"

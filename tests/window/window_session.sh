@@ -96,3 +96,20 @@ start_game() {
   geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
   [ "$geometry" = "${width}x${height}" ] || fail "window is $geometry, expected ${width}x${height}"
 }
+
+# Escape is the back key: the exit menu opens, and its exit button (W/2 - 150, H/2 - 50 in
+# design pixels from the centre) ends the game, which must end cleanly within 10 s.
+exit_game() {
+  xdotool key Escape
+  sleep 1
+  xdotool mousemove "$(( width / 2 - 150 * width / design_width ))" "$(( height / 2 + 50 * width / design_width ))" click 1
+  for ((tries = 0; tries < 100; tries++)); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game" 2>/dev/null && fail "the game did not end within 10 s of Escape and the exit button"
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  [ "$status" -eq 0 ] || fail "the game ended with exit code $status"
+}
