@@ -30,35 +30,24 @@ ScaledCopies::~ScaledCopies() {
 void ScaledCopies::startFrame(std::size_t frameBytes) {
     ++frame_;
     budget_ = std::max(kLeastBudget, frameBytes * kFramesOfBudget);
-    // Regions asked for once and not again last frame were passing sizes (a picture
-    // growing or shrinking): they are not worth a copy.
-    for (std::size_t i = entries_.size(); i-- > 0;) {
-        if (!entries_[i].copy && entries_[i].lastUsed + 1 < frame_) {
-            drop(i);
-        }
-    }
 }
 
 SDL_Texture* ScaledCopies::find(unsigned handle, SDL_Texture* texture, const SDL_Rect& source, int width,
                                 int height) {
-    const auto matches = [&](const Entry& e) {
+    auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
         return e.handle == handle && e.width == width && e.height == height && sameRect(e.source, source);
-    };
-    auto entry = std::find_if(entries_.begin(), entries_.end(), matches);
-    if (entry == entries_.end()) {
-        entries_.push_back({handle, source, width, height, nullptr, frame_});
-        return nullptr;
+    });
+    if (entry != entries_.end()) {
+        entry->lastUsed = frame_;
+        return entry->copy;
     }
-    if (!entry->copy && entry->lastUsed < frame_) {
-        makeRoomFor(bytesOf(width, height));
-        entry = std::find_if(entries_.begin(), entries_.end(), matches);  // making room moves entries
-        entry->copy = makeCopy(texture, source, width, height);
-        if (entry->copy) {
-            bytes_ += bytesOf(width, height);
-        }
+    makeRoomFor(bytesOf(width, height));
+    SDL_Texture* copy = makeCopy(texture, source, width, height);
+    if (copy) {
+        entries_.push_back({handle, source, width, height, copy, frame_});
+        bytes_ += bytesOf(width, height);
     }
-    entry->lastUsed = frame_;
-    return entry->copy;
+    return copy;
 }
 
 // Nearest-texel scaling with nothing blended: the copy holds exactly the texels the
@@ -88,7 +77,7 @@ void ScaledCopies::makeRoomFor(std::size_t bytes) {
     while (bytes_ + bytes > budget_) {
         std::size_t oldest = entries_.size();
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            const bool usable = entries_[i].copy && entries_[i].lastUsed < frame_;
+            const bool usable = entries_[i].lastUsed < frame_;
             if (usable && (oldest == entries_.size() || entries_[i].lastUsed < entries_[oldest].lastUsed)) {
                 oldest = i;
             }
@@ -110,10 +99,8 @@ void ScaledCopies::forget(unsigned handle) {
 
 void ScaledCopies::drop(std::size_t index) {
     Entry& entry = entries_[index];
-    if (entry.copy) {
-        SDL_DestroyTexture(entry.copy);
-        bytes_ -= bytesOf(entry.width, entry.height);
-    }
+    SDL_DestroyTexture(entry.copy);
+    bytes_ -= bytesOf(entry.width, entry.height);
     entries_[index] = entries_.back();
     entries_.pop_back();
 }

@@ -9,9 +9,10 @@ namespace engine {
 
 // Pictures shown larger or smaller than their texels (full-window backgrounds stretched
 // from a small picture; every sprite at a window size other than the design's) cost SDL's
-// software renderer a scaled blend each frame, several times a plain one. A region shown
-// at one size in two frames running is scaled once into a texture of that size, which is
-// then drawn as a plain copy. Copies unused the longest go first when the budget is full.
+// software renderer a scaled blend each frame, several times a plain one. Each region is
+// scaled once into a texture of the size it is shown at, which is then drawn as a plain
+// copy; every scaled picture goes this way, so that its pixels never depend on whether
+// the copy was there before. Copies unused the longest go first when the budget is full.
 class ScaledCopies {
 public:
     explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -20,8 +21,8 @@ public:
     ScaledCopies& operator=(const ScaledCopies&) = delete;
 
     void startFrame(std::size_t frameBytes);
-    // The copy of `source` (texels of `texture`, key `handle`) at `width` x `height`, or
-    // null when it has not been asked for in an earlier frame, or cannot be made.
+    // The copy of `source` (texels of `texture`, key `handle`) at `width` x `height`, made
+    // now if need be; null when it cannot be made.
     SDL_Texture* find(unsigned handle, SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     void forget(unsigned handle);  // the texture is going away
     std::size_t bytes() const { return bytes_; }
@@ -31,7 +32,7 @@ private:
         unsigned handle;
         SDL_Rect source;
         int width, height;
-        SDL_Texture* copy;  // null until asked for in a second frame
+        SDL_Texture* copy;
         std::uint64_t lastUsed;
     };
     SDL_Texture* makeCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
