@@ -1,10 +1,10 @@
 #include "runtime/ShareCode.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -86,8 +86,17 @@ std::optional<Input> readInput(std::string_view line) {
     return input;
 }
 
+// The same bits as another type; std::bit_cast is missing from the browser's library.
+template <class To, class From>
+To bitsAs(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
 void putFloat(std::vector<std::uint8_t>& out, float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto bits = bitsAs<std::uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(bits >> shift));
 }
 
@@ -189,7 +198,7 @@ public:
             if (!byte(b)) return false;
             bits |= static_cast<std::uint32_t>(b) << shift;
         }
-        value = std::bit_cast<float>(bits);
+        value = bitsAs<float>(bits);
         return std::isfinite(value);
     }
 
