@@ -191,7 +191,10 @@ std::string noteName(const ::testing::TestParamInfo<NoteCase>& info) {
     return std::to_string(info.param.bestScore) + "_" + info.param.language + "_" + sizeName(info.param.window);
 }
 
-const engine::Size kWindows[] = {{1920, 1080}, {1280, 720}, {1500, 1200}, {1280, 1024}, {1440, 1080}, {2400, 1080}};
+// 16:9 and 5:4, the two ends of the frame's shapes, one between, and windows beyond them
+// either way, where the frame is shown with margins: 4:3, 20:9, square and portrait.
+const engine::Size kWindows[] = {{1920, 1080}, {1280, 720},  {1500, 1200}, {1280, 1024},
+                                 {1440, 1080}, {2400, 1080}, {1080, 1080}, {1080, 1920}};
 
 std::vector<NoteCase> noteCases() {
     std::vector<NoteCase> cases;
@@ -360,7 +363,8 @@ std::vector<PanelShot> panelShots() {
     std::vector<PanelShot> shots;
     for (const PanelCase& panel : kPanels) {
         for (const char* language : {"en", "ko"}) {
-            for (engine::Size window : {engine::Size{1920, 1080}, engine::Size{1280, 1024}, engine::Size{2400, 1080}}) {
+            for (engine::Size window : {engine::Size{1920, 1080}, engine::Size{1280, 1024}, engine::Size{2400, 1080},
+                                        engine::Size{1080, 1920}}) {
                 shots.push_back({&panel, language, window});
             }
         }
