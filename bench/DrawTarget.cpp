@@ -50,6 +50,8 @@ DrawTarget::~DrawTarget() {
     }
 }
 
+SDL_Surface* DrawTarget::surface() const { return software_ ? software_->surface() : nullptr; }
+
 std::string DrawTarget::rendererName() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0) {

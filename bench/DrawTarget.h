@@ -5,6 +5,7 @@
 #include "core/Math.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
@@ -25,6 +26,8 @@ public:
     DrawTarget& operator=(const DrawTarget&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // The frame's pixels, for the software renderer; null for a window's.
+    SDL_Surface* surface() const;
     // SDL's name of the renderer and, for OpenGL, the driver's renderer string.
     std::string rendererName() const;
     // Presents the frame and waits until it has really been drawn, so that a frame's time

@@ -276,6 +276,9 @@ void SdlGraphicsDevice::render(const Renderer& list) {
 bool SdlGraphicsDevice::findHiddenQuads(const Renderer& list, Size frame) {
     const std::vector<DrawCommand>& commands = list.commands();
     firstVisible_.assign(commands.size(), 0);
+    if (drawEveryQuad_) {
+        return false;
+    }
     bool covered = false;
     for (std::size_t i = commands.size(); i-- > 0;) {
         const DrawCommand& command = commands[i];
@@ -355,7 +358,7 @@ bool SdlGraphicsDevice::copiesWithoutScratch(const UprightCopy& copy, Size frame
 // False when the quad is left to the triangle filler.
 bool SdlGraphicsDevice::drawAsCopy(unsigned handle, const Slot& slot, const UprightCopy& copy, Size output) {
     const SDL_Rect& d = copy.destination;
-    if (stillBlank_ && slot.blank && whiteAndOpaque(copy.colour)) {
+    if (stillBlank_ && !drawEveryQuad_ && slot.blank && whiteAndOpaque(copy.colour)) {
         return true;  // white paper over the still cleared frame changes no pixel
     }
     if (copy.unscaled()) {

@@ -40,6 +40,8 @@ public:
     void present() override;
 
     std::size_t liveTextureCount() const;
+    // Draws every quad of the list, hidden or not: the picture the shortcuts must match.
+    void setDrawEveryQuad(bool everyQuad) { drawEveryQuad_ = everyQuad; }
     // The SDL texture behind a handle, or null (benchmarks draw the same textures raw).
     SDL_Texture* sdlTexture(unsigned handle) const;
 
@@ -80,6 +82,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> quadIndices_;
     std::vector<std::size_t> firstVisible_;  // per command of the frame being drawn
+    bool drawEveryQuad_ = false;
     bool stillBlank_ = false;                // nothing drawn since the clear
 };
 
