@@ -147,7 +147,6 @@ Action* Node::runAction(Action* action) {
 
 void Node::stopAllActions() { Director::instance().getActionManager().removeAllActionsFromTarget(this); }
 
-void Node::stopAction(Action* action) { Director::instance().getActionManager().removeAction(action); }
 
 int Node::getNumberOfRunningActions() const {
     return Director::instance().getActionManager().getNumberOfRunningActionsInTarget(this);

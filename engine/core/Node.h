@@ -44,8 +44,6 @@ public:
     void setScale(float s) { scaleX_ = scaleY_ = s; }
     void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
     void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
-    float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     void setRotation(float degreesClockwise) { rotation_ = degreesClockwise; }
@@ -68,7 +66,6 @@ public:
     // Actions (run by the director's action manager)
     Action* runAction(Action* action);
     void stopAllActions();
-    void stopAction(Action* action);
     int getNumberOfRunningActions() const;
 
     // Scheduled work. update() is called with the elapsed time whenever `interval`

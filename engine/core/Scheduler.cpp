@@ -47,12 +47,6 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
     }
 }
 
-bool Scheduler::isScheduled(const Ref* target, const std::string& key) const {
-    auto matches = [&](const Timer& t) { return t.alive && t.target == target && t.key == key; };
-    return std::any_of(timers_.begin(), timers_.end(), matches) ||
-           std::any_of(added_.begin(), added_.end(), matches);
-}
-
 void Scheduler::update(float dt) {
     updating_ = true;
     {

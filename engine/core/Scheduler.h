@@ -16,7 +16,6 @@ public:
                   std::function<void(float)> callback);
     void unschedule(Ref* target, const std::string& key);
     void unscheduleAllForTarget(Ref* target);
-    bool isScheduled(const Ref* target, const std::string& key) const;
     void update(float dt);
     std::size_t size() const;
 

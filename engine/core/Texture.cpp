@@ -73,16 +73,6 @@ const TextureCache::Entry* TextureCache::entryOf(const std::string& path) const 
     return it == entries_.end() ? nullptr : &*it;
 }
 
-void TextureCache::removeUnused() {
-    std::erase_if(entries_, [](const Entry& e) {
-        if (e.texture && e.texture->getReferenceCount() == 1) {
-            e.texture->release();
-            return true;
-        }
-        return false;
-    });
-}
-
 void TextureCache::removeAll() {
     for (const Entry& e : entries_) {
         if (e.texture) {

@@ -35,7 +35,6 @@ public:
     // Pictures that addImage() will be asked for next: the device may decode them ahead.
     void prefetch(const std::vector<std::string>& paths);
     Texture* find(const std::string& path) const;
-    void removeUnused();  // drops textures that only the cache still holds
     void removeAll();
 
 private:

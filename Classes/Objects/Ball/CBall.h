@@ -43,7 +43,6 @@ public:
     float getOpacity() const { return opacity; }
     float getRotation() const { return rotation; }
     int getBounceStep() const { return bounceStep; }
-    bool getIsMovingRight() const { return isMovingRight; }
 
     void release();
 

@@ -42,9 +42,7 @@ public:
     int getBirdNumber() const { return birdNumber; }
     int getBirdState() const { return birdState; }
     int getStep() const { return step; }
-    int getCycleCount() const { return cycleCount; }
     int getDirection() const { return direction; }
-    engine::Vec2 getBirdPos() const { return birdPos; }
     engine::Vec2 getLandPos() const { return landPos; }
     engine::Sprite* getBirdSprite() const { return birdSprite; }
     engine::Sprite* getShadowSprite() const { return shadowSprite; }

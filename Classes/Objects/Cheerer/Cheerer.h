@@ -26,7 +26,6 @@ public:
 
     engine::Vec2 getCurrPos() const { return currPos; }
     engine::Vec2 getWalkVelocity() const { return walkVelocity; }
-    float getStandTimer() const { return standTimer; }
     int getCheererState() const { return cheererState; }
     bool getIsArrived() const { return isArrived; }
     engine::Sprite* getCheererSprite() const { return cheererSprite; }
