@@ -170,6 +170,20 @@ void drawHead(Pencil& p, const Mapper& m, const Build& b, const Pose& pose, cons
     }
 }
 
+// A ball pressed on the floor flattens about the point where it touches, keeping its area.
+void drawPoseBall(Pencil& p, Vec centre, const Pose& pose) {
+    if (pose.ballSquash == 1) {
+        drawBall(p, centre, kBallRadius, pose.ballSpin);
+        return;
+    }
+    const Vec contact = centre - Vec{0, kBallRadius};
+    cairo_save(p.cairo());
+    cairo_translate(p.cairo(), contact.x, contact.y);
+    cairo_scale(p.cairo(), 1 / pose.ballSquash, pose.ballSquash);
+    drawBall(p, {0, kBallRadius}, kBallRadius, pose.ballSpin);
+    cairo_restore(p.cairo());
+}
+
 }  // namespace
 
 Pose mix(const Pose& a, const Pose& b, double t) {
@@ -183,6 +197,7 @@ Pose mix(const Pose& a, const Pose& b, double t) {
     }
     if (a.ball && b.ball) r.ball = lerp(*a.ball, *b.ball, t);
     r.ballSpin = lerp(a.ballSpin, b.ballSpin, t);
+    r.ballSquash = lerp(a.ballSquash, b.ballSquash, t);
     r.drag = lerp(a.drag, b.drag, t);
     return r;
 }
@@ -196,7 +211,7 @@ void drawFigure(Pencil& p, Vec anchor, bool facingLeft, const Build& build, cons
     drawTrunk(p, m, build, s, pose.drag);
     drawLeg(p, m, build, s, 1, 1.0);
     drawHead(p, m, build, pose, s);
-    if (pose.ball) drawBall(p, m(*pose.ball), kBallRadius, pose.ballSpin);
+    if (pose.ball) drawPoseBall(p, m(*pose.ball), pose);
     drawArm(p, m, build, s, 1, 1.0);
 }
 

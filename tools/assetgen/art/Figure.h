@@ -37,6 +37,7 @@ struct Pose {
     Vec foot[2]{{-12, 0}, {12, 0}};
     std::optional<Vec> ball;  // centre of a ball held or near the hands
     double ballSpin = 0;
+    double ballSquash = 1;  // height over width of the ball pressed on the floor; 1 round
     double mouth = 0;  // -1 sad, 0 calm, 1 smiling, 2 open (cheering)
     Vec drag{0, 0};    // how far loose hair and the shirt's hem trail behind the movement
     bool eyesClosed = false;

@@ -75,12 +75,15 @@ Pose shootingHands(Pose p, Vec ball) {  // one hand under the ball, one at its s
 
 std::vector<Pose> standPoses() { return {standWithBall()}; }
 
+// The ball flattens where it meets the floor and stretches a little on its way down and up.
 std::vector<Pose> dribblePoses() {
-    const Vec balls[7] = {{34, 168}, {44, 118}, {50, 62}, {50, 30}, {48, 80}, {42, 132}, {30, 178}};
+    const Vec balls[7] = {{34, 168}, {44, 118}, {50, 62}, {50, 28}, {48, 80}, {42, 132}, {30, 178}};
+    const double squash[7] = {1, 1.03, 1.05, 0.88, 1.04, 1, 1};
     std::vector<Pose> poses;
     for (int i = 0; i < 7; ++i) {
         Pose p = crouch(Pose{}, 14);
         p.ball = balls[i];
+        p.ballSquash = squash[i];
         p.ballSpin = i * 25.0;
         p.hand[1] = i < 3 || i > 4 ? balls[i] + Vec{-6, 24} : Vec{44, 104};
         p.hand[0] = {-20, 120};
