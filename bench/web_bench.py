@@ -25,7 +25,7 @@ TARGET_FRAME_RATIO = 1.5
 
 # Times every frame callback and notes when the game's first frame and its start button came.
 TIMING = """
-window.__bench = {first: null, start: null, costs: []};
+window.__bench = {first: null, start: null, costs: [], intervals: [], last: null};
 const request = window.requestAnimationFrame.bind(window);
 window.requestAnimationFrame = (callback) => request((time) => {
   const begin = performance.now();
@@ -35,7 +35,11 @@ window.requestAnimationFrame = (callback) => request((time) => {
   const b = window.__bench;
   if (frame >= 1 && b.first === null) b.first = end;
   if (frame >= %d && b.start === null) b.start = end;
-  if (frame > 120) b.costs.push(end - begin);
+  if (frame > 120) {
+    b.costs.push(end - begin);
+    if (b.last !== null) b.intervals.push(begin - b.last);
+  }
+  b.last = begin;
 });
 """ % START_ENABLED
 
@@ -76,23 +80,28 @@ def timings(base, runs, native_frame_ms):
         page.wait_frame(START_ENABLED + 300, timeout=180)
         got = page.driver.execute_script(
             "const t = performance.getEntriesByType('navigation')[0];"
-            "return [window.__bench.first - t.startTime, window.__bench.start - t.startTime, window.__bench.costs];")
+            "const b = window.__bench;"
+            "return [b.first - t.startTime, b.start - t.startTime, b.costs, b.intervals];")
         firsts.append(got[0])
         starts.append(got[1])
         costs += got[2]
+        intervals += got[3]
         page.close()
     print("Start-up in headless Chromium, served from 127.0.0.1 (median of %d loads)" % runs)
     first = statistics.median(firsts)
     line("navigation to the first drawn frame", "%.0f" % first, "ms", verdict(first <= TARGET_FIRST_FRAME_MS, "<= 2 s"))
     line("navigation to the start button", "%.0f" % statistics.median(starts), "ms", "(the logo shows for 4 s by design)")
-    print("Frame cost, 1920x1080, start screen (frame callback: update, draw, WebGL calls)")
-    cost = statistics.median(costs)
-    line("browser frame callback, median", "%.2f" % cost, "ms")
+    print("Frame cost, 1920x1080, logo and start screen")
+    line("browser frame callback (update, draw, WebGL calls), median", "%.2f" % statistics.median(costs), "ms")
     line("browser frame callback, 99th percentile", "%.2f" % sorted(costs)[int(len(costs) * 0.99)], "ms")
+    # WebGL draws in Chromium's GPU process after the callback: the time from one frame to
+    # the next is what compares with the native window's update + draw + present.
+    interval = statistics.median(intervals)
+    line("browser frame to frame, median", "%.2f" % interval, "ms", "(60 a second: 16.7)")
     if native_frame_ms:
         line("native window update + draw, median", "%.2f" % native_frame_ms, "ms", "(sketch-bench, GPU renderer)")
-        ratio = cost / native_frame_ms
-        line("browser / native", "%.3f" % ratio, "", verdict(ratio <= TARGET_FRAME_RATIO, "<= 1.5"))
+        ratio = interval / native_frame_ms
+        line("browser frame to frame / native", "%.3f" % ratio, "", verdict(ratio <= TARGET_FRAME_RATIO, "<= 1.5"))
 
 
 def native_frame(path):
