@@ -3,50 +3,41 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <filesystem>
+#include <memory>
 
-#include <gtest/gtest.h>
-
+#include "RunnerFixture.h"
 #include "core/Director.h"
-#include "core/Log.h"
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "sdl/WindowRunner.h"
 #include "demo/DemoApplication.h"
-#include "demo/DemoAssets.h"
 
 namespace {
 
 constexpr int kSteps = 10;
 
-class WindowStepTest : public ::testing::Test {
+class WindowStepTest : public runner_test::RunnerFixture {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "window-step-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::string error;
-        ASSERT_TRUE(demo::writeDemoAssets((folder_ / "assets").string(), error)) << error;
-        engine::setLogQuiet(true);
+        RunnerFixture::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::WindowRunOptions options;
         options.createApplication = demo::createApplication;
         options.windowSize = {320, 180};
-        options.assetRoot = (folder_ / "assets").string();
-        options.dataDir = (folder_ / "data").string();
+        options.assetRoot = (folder() / "assets").string();
+        options.dataDir = (folder() / "data").string();
         options.mute = true;
         options.clock = [this] { return now_; };
-        runner_ = std::make_unique<engine::WindowRunner>(options);
-        runner_->launch();
+        window_ = std::make_unique<engine::WindowRunner>(options);
+        window_->launch();
     }
 
     void TearDown() override {
-        runner_.reset();
+        window_.reset();
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("SDL_AUDIODRIVER");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        RunnerFixture::TearDown();
     }
 
     static float moverX() {
@@ -69,13 +60,12 @@ protected:
     void step(int frames, double seconds = engine::Director::instance().getAnimationInterval()) {
         for (int i = 0; i < frames; ++i) {
             now_ += seconds;
-            ASSERT_TRUE(runner_->stepFrame());
+            ASSERT_TRUE(window_->stepFrame());
         }
     }
 
     double now_ = 0;
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::WindowRunner> runner_;
+    std::unique_ptr<engine::WindowRunner> window_;
 };
 
 TEST_F(WindowStepTest, EachStepRunsOneFrameOfTheGame) {
@@ -122,7 +112,7 @@ TEST_F(WindowStepTest, TheSessionIsRecordedByGameStep) {
     step(5);
     push(SDL_APP_DIDENTERFOREGROUND);
     step(1);
-    const std::string& recorded = runner_->recordedInputs();
+    const std::string& recorded = window_->recordedInputs();
     EXPECT_TRUE(recorded.starts_with("# sketch-hoops replay 1\n")) << recorded;
     EXPECT_NE(recorded.find("# size 320x180\n"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("# seed "), std::string::npos) << recorded;
@@ -132,7 +122,7 @@ TEST_F(WindowStepTest, TheSessionIsRecordedByGameStep) {
 TEST_F(WindowStepTest, AQuitRequestEndsTheSteps) {
     step(1);
     engine::WindowRunner::requestQuit();
-    EXPECT_FALSE(runner_->stepFrame());
+    EXPECT_FALSE(window_->stepFrame());
 }
 
 }  // namespace
