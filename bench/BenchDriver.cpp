@@ -125,8 +125,34 @@ void printFrameCost(const char* title, const Medians& m) {
     row("draw (ours), 99th percentile", m.number("draw_p99_ms"), "ms");
     row("same quads, raw SDL_RenderGeometry, median", m.number("raw_median_ms"), "ms");
     row("same quads, raw SDL_RenderGeometry, 99th pct", m.number("raw_p99_ms"), "ms");
+    row("copy of one frame's bytes (memcpy), median", m.number("memcpy_median_ms"), "ms");
     const double ratio = m.number("draw_median_ms") / m.number("raw_median_ms");
     row("draw ours / raw (medians)", ratio, "", ratioNote(ratio, kFrameRatioTarget, "<="));
+    const double bound = m.number("draw_median_ms") / m.number("memcpy_median_ms");
+    row("draw ours / memcpy of a frame (medians)", bound, "");
+}
+
+// The software renderer's cost per megapixel at other window sizes, against 1080p's.
+bool printCostPerPixel(const std::string& self, const DriverOptions& options, double fullHdMilliseconds) {
+    heading("Software drawing per megapixel, steady play, against 1920x1080");
+    constexpr double kFullHdMegapixels = 1920.0 * 1080.0 / 1e6;
+    const double fullHd = fullHdMilliseconds / kFullHdMegapixels;
+    row("1920x1080", fullHd, "ms/MP");
+    for (const char* size : {"960x540", "1280x720", "2560x1440", "3840x2160"}) {
+        const std::optional<Medians> cost =
+            measureRepeatedly(self, "frame software " + std::to_string(options.frames) + " " + size, options.runs);
+        if (!cost) {
+            return false;
+        }
+        int width = 0;
+        int height = 0;
+        std::sscanf(size, "%dx%d", &width, &height);
+        const double perMegapixel = cost->number("draw_median_ms") / (width * double(height) / 1e6);
+        char note[64];
+        std::snprintf(note, sizeof note, "%.2f x 1080p's", perMegapixel / fullHd);
+        row(size, perMegapixel, "ms/MP", note);
+    }
+    return true;
 }
 
 }  // namespace
@@ -141,12 +167,19 @@ int runAllBenchmarks(const DriverOptions& options, const std::string& self) {
     if (options.gpu) {
         renderers.push_back({"GPU (window)", "frame gpu " + frames});
     }
+    double softwareMilliseconds = 0;
     for (const auto& [title, arguments] : renderers) {
         const std::optional<Medians> cost = measureRepeatedly(self, arguments, options.runs);
         if (!cost) {
             return 1;
         }
         printFrameCost(title, *cost);
+        if (softwareMilliseconds == 0) {
+            softwareMilliseconds = cost->number("draw_median_ms");
+        }
+    }
+    if (!printCostPerPixel(self, options, softwareMilliseconds)) {
+        return 1;
     }
 
     const std::optional<Medians> drawn = measureRepeatedly(self, "headless draw " + frames, options.runs);

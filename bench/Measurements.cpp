@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -59,6 +60,21 @@ std::vector<double> rawFrameTimes(BenchGame& game, int frames) {
     return milliseconds;
 }
 
+// memcpy of a frame's bytes from one buffer to another.
+std::vector<double> frameCopyTimes(engine::Size size, int frames) {
+    const std::size_t bytes = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+    std::vector<unsigned char> from(bytes, 1);
+    std::vector<unsigned char> to(bytes, 0);
+    std::vector<double> milliseconds;
+    for (int i = 0; i < frames; ++i) {
+        const Clock::time_point start = Clock::now();
+        std::memcpy(to.data(), from.data(), bytes);
+        milliseconds.push_back(millisecondsSince(start));
+        from[static_cast<std::size_t>(i) % bytes] = to[bytes - 1];  // the copy is used
+    }
+    return milliseconds;
+}
+
 void addAllocationFigures(Figures& figures, const std::string& name, const std::vector<std::uint64_t>& counts) {
     figures.numbers[name + "_median"] = median(std::vector<double>(counts.begin(), counts.end()));
     figures.numbers[name + "_max"] = static_cast<double>(*std::max_element(counts.begin(), counts.end()));
@@ -68,8 +84,10 @@ void addAllocationFigures(Figures& figures, const std::string& name, const std::
 
 }  // namespace
 
-Figures measureFrameCost(RendererKind renderer, int frames) {
-    auto game = startSteadyPlay(steadyPlaySetup(renderer, false));
+Figures measureFrameCost(RendererKind renderer, int frames, engine::Size windowSize) {
+    GameSetup setup = steadyPlaySetup(renderer, false);
+    setup.windowSize = windowSize;
+    auto game = startSteadyPlay(setup);
     std::vector<double> update;
     std::vector<double> draw;
     for (int i = 0; i < frames; ++i) {
@@ -82,6 +100,7 @@ Figures measureFrameCost(RendererKind renderer, int frames) {
     addSpread(figures, "update", update);
     addSpread(figures, "draw", draw);
     addSpread(figures, "raw", rawFrameTimes(*game, frames));
+    addSpread(figures, "memcpy", frameCopyTimes(windowSize, frames));
     figures.texts["renderer"] = game->target()->rendererName();
     return figures;
 }

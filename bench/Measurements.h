@@ -7,8 +7,9 @@ namespace bench {
 // Each measurement runs the game once, in a process of its own (the game's singletons
 // live as long as the process), and reports its figures.
 
-// Update and draw time of each steady-play frame, then the last frame's quads drawn raw.
-Figures measureFrameCost(RendererKind renderer, int frames);
+// Update and draw time of each steady-play frame at `windowSize`, then the last frame's
+// quads drawn raw, and a copy of one frame's bytes (the least any drawing can cost).
+Figures measureFrameCost(RendererKind renderer, int frames, engine::Size windowSize);
 // Frames per second of the headless main loop in steady play; with drawing also the
 // peak resident memory against the bytes of every decoded texture.
 Figures measureHeadlessSpeed(bool draw, int frames);

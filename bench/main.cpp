@@ -15,7 +15,7 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr const char* kUsage =
     "usage: sketch-bench [--runs N] [--frames N] [--quick] [--no-gpu] [--no-assetgen]\n"
-    "       sketch-bench measure frame software|gpu FRAMES | headless draw|no-draw FRAMES | startup |\n"
+    "       sketch-bench measure frame software|gpu FRAMES [WxH] | headless draw|no-draw FRAMES | startup |\n"
     "                            allocations FRAMES [--trap]\n";
 
 bool positiveNumber(const std::string& text, int& number) {
@@ -25,6 +25,18 @@ bool positiveNumber(const std::string& text, int& number) {
         return false;
     }
     number = static_cast<int>(value);
+    return true;
+}
+
+// "WIDTHxHEIGHT", both positive.
+bool frameSize(const std::string& text, engine::Size& size) {
+    const std::size_t x = text.find('x');
+    int width = 0;
+    int height = 0;
+    if (x == std::string::npos || !positiveNumber(text.substr(0, x), width) || !positiveNumber(text.substr(x + 1), height)) {
+        return false;
+    }
+    size = {float(width), float(height)};
     return true;
 }
 
@@ -44,9 +56,11 @@ int measure(const std::vector<std::string>& a) {
     int frames = 0;
     const auto framesAt = [&](std::size_t i) { return a.size() > i && positiveNumber(a[i], frames); };
     bench::Figures figures;
-    if (a.size() == 3 && a[0] == "frame" && (a[1] == "software" || a[1] == "gpu") && framesAt(2)) {
+    engine::Size size{1920, 1080};
+    if ((a.size() == 3 || (a.size() == 4 && frameSize(a[3], size))) && a[0] == "frame" &&
+        (a[1] == "software" || a[1] == "gpu") && framesAt(2)) {
         figures = bench::measureFrameCost(a[1] == "gpu" ? bench::RendererKind::Gpu : bench::RendererKind::Software,
-                                          frames);
+                                          frames, size);
     } else if (a.size() == 3 && a[0] == "headless" && (a[1] == "draw" || a[1] == "no-draw") && framesAt(2)) {
         figures = bench::measureHeadlessSpeed(a[1] == "draw", frames);
     } else if (a.size() == 1 && a[0] == "startup") {
