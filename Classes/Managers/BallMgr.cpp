@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Common/DeleteAll.h"
 #include "Common/DesignUnits.h"
 #include "Layers/LayerLife.h"
 #include "Layers/LayerScore.h"
@@ -193,10 +194,7 @@ void BallMgr::updateWithPassTime(float dt) {
 }
 
 void BallMgr::clearBallList() {
-    for (CBall* ball : ballList) {
-        delete ball;
-    }
-    ballList.clear();
+    deleteAllAndClear(ballList);
 }
 
 void BallMgr::release() {

@@ -1,5 +1,6 @@
 #include "Managers/BirdMgr.h"
 
+#include "Common/DeleteAll.h"
 #include "Objects/Bird/CBird.h"
 
 namespace {
@@ -66,10 +67,7 @@ void BirdMgr::pushBackBird(int number) {
 }
 
 void BirdMgr::clearBirdsList() {
-    for (CBird* bird : birdList) {
-        delete bird;
-    }
-    birdList.clear();
+    deleteAllAndClear(birdList);
     isEventOn = false;
 }
 

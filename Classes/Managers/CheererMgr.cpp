@@ -1,5 +1,6 @@
 #include "Managers/CheererMgr.h"
 
+#include "Common/DeleteAll.h"
 #include "Objects/Cheerer/Cheerer.h"
 
 CheererMgr::~CheererMgr() { release(); }
@@ -19,10 +20,7 @@ void CheererMgr::update(float dt) {
 }
 
 void CheererMgr::clearCheererLists() {
-    for (Cheerer* cheerer : cheerers) {
-        delete cheerer;
-    }
-    cheerers.clear();
+    deleteAllAndClear(cheerers);
 }
 
 void CheererMgr::release() { clearCheererLists(); }

@@ -1,5 +1,6 @@
 #include "Managers/CloudMgr.h"
 
+#include "Common/DeleteAll.h"
 #include "Objects/Cloud/CCloud.h"
 
 CloudMgr::~CloudMgr() { release(); }
@@ -23,10 +24,7 @@ void CloudMgr::update(float dt) {
 }
 
 void CloudMgr::clearCloudList() {
-    for (CCloud* cloud : clouds) {
-        delete cloud;
-    }
-    clouds.clear();
+    deleteAllAndClear(clouds);
 }
 
 void CloudMgr::release() { clearCloudList(); }

@@ -1,5 +1,6 @@
 #include "Managers/EventMgr.h"
 
+#include "Common/DeleteAll.h"
 #include "Common/Achievements.h"
 #include "core/Engine.h"
 #include "Managers/DataMgr.h"
@@ -81,10 +82,7 @@ void EventMgr::reportAchievement(int eventNumber, const char* identifier, const 
 int EventMgr::getCurrEventNumber() { return currEventNumber; }
 
 void EventMgr::clearEventList() {
-    for (EventObject* event : eventList) {
-        delete event;
-    }
-    eventList.clear();
+    deleteAllAndClear(eventList);
 }
 
 void EventMgr::release() { clearEventList(); }
