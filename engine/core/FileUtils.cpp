@@ -1,12 +1,17 @@
 #include "core/FileUtils.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "core/SavedFile.h"
 
 namespace engine {
+
+namespace {
+
+// Far above any picture, sheet, font or sound of the game; a file beyond it is not one.
+constexpr std::size_t kLargestAssetFile = 64 * 1024 * 1024;
+
+}  // namespace
 
 FileUtils& FileUtils::instance() {
     static FileUtils* files = new FileUtils();
@@ -26,25 +31,7 @@ bool FileUtils::exists(const std::string& path) const {
 }
 
 bool FileUtils::readFile(const std::string& path, std::string& contents, std::string& error) const {
-    const std::string full = fullPath(path);
-    std::error_code code;
-    if (std::filesystem::is_directory(full, code)) {
-        error = "is a folder";
-        return false;
-    }
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        error = "read error";
-        return false;
-    }
-    contents = buffer.str();
-    return true;
+    return readRegularFile(fullPath(path), kLargestAssetFile, contents, error) == FileReadStatus::Read;
 }
 
 }  // namespace engine

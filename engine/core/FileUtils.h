@@ -11,7 +11,8 @@ public:
     const std::string& getAssetRoot() const { return root_; }
     std::string fullPath(const std::string& path) const;  // absolute paths pass unchanged
     bool exists(const std::string& path) const;
-    // Whole file; false, with `error` set, when it cannot be read.
+    // Whole file; false, with `error` set, when it cannot be read, is no regular file or is
+    // far larger than any asset.
     bool readFile(const std::string& path, std::string& contents, std::string& error) const;
 
 private:

@@ -1,16 +1,12 @@
 #include "core/KeyValueStore.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <pugixml.hpp>
 
 #include "core/DurableFile.h"
 #include "core/Log.h"
+#include "core/SavedFile.h"
 
 namespace engine {
 
@@ -18,6 +14,8 @@ namespace {
 
 constexpr const char* kIntType = "int";
 constexpr const char* kBoolType = "bool";
+// A store of every key the game has is far below a kilobyte.
+constexpr std::size_t kLargestStoreFile = 1024 * 1024;
 
 bool parseInteger(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
@@ -33,6 +31,45 @@ bool isValidValue(const std::string& type, const std::string& text) {
     return type == kBoolType && (text == "true" || text == "false");
 }
 
+// Bytes of the UTF-8 sequence that starts `text` at `at`, 0 when none does (overlong forms,
+// surrogates and code points past U+10FFFF included).
+std::size_t utf8SequenceAt(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                                 : lead >= 0xF0 && lead <= 0xF4                         ? 4
+                                                                                                        : 0;
+    if (length == 0 || at + length > text.size()) {
+        return 0;
+    }
+    unsigned long point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            return 0;
+        }
+        point = (point << 6) | (byte(at + i) & 0x3F);
+    }
+    constexpr unsigned long kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
+    const bool xmlRefused = (point < 0x20 && point != '\t' && point != '\n' && point != '\r') || point == 0xFFFE ||
+                            point == 0xFFFF;
+    return point < kSmallest[length] || surrogate || point > 0x10FFFF || xmlRefused ? 0 : length;
+}
+
+// What an XML attribute can hold and give back unchanged.
+bool isStorableKey(const std::string& key) {
+    for (std::size_t at = 0; at < key.size();) {
+        const std::size_t length = utf8SequenceAt(key, at);
+        if (length == 0) {
+            return false;
+        }
+        at += length;
+    }
+    return !key.empty();
+}
+
+// Tab and line breaks as character references: written plainly, a reader turns them into
+// spaces, and two keys could become one.
 void appendEscaped(std::string& out, const std::string& text) {
     for (char ch : text) {
         switch (ch) {
@@ -40,6 +77,9 @@ void appendEscaped(std::string& out, const std::string& text) {
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
+            case '\t': out += "&#9;"; break;
+            case '\n': out += "&#10;"; break;
+            case '\r': out += "&#13;"; break;
             default: out += ch;
         }
     }
@@ -56,33 +96,32 @@ void KeyValueStore::open(const std::string& directory) {
     directory_ = directory;
     path_ = directory + "/store.xml";
     values_.clear();
+    writable_ = true;
     std::error_code code;
     std::filesystem::create_directories(directory, code);
     if (code) {
         log("Cannot create the store folder \"%s\": %s", directory.c_str(), code.message().c_str());
     }
-    if (!std::filesystem::exists(path_, code)) {
-        return;
+    std::string contents, reason;
+    switch (readRegularFile(path_, kLargestStoreFile, contents, reason)) {
+        case FileReadStatus::Missing:
+            return;
+        case FileReadStatus::Unreadable:
+            // Nothing is known of what it holds: it is neither set aside nor written over.
+            writable_ = false;
+            log("Store file \"%s\" cannot be read (%s); playing from defaults, and nothing is saved over it",
+                path_.c_str(), reason.c_str());
+            return;
+        case FileReadStatus::TooLarge:
+            break;
+        case FileReadStatus::Read:
+            if (loadFromText(contents, reason)) {
+                return;
+            }
+            break;
     }
-    std::string reason;
-    if (!load(reason)) {
-        values_.clear();
-        setDamagedFileAside(reason);
-    }
-}
-
-bool KeyValueStore::load(std::string& reason) {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    const std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        reason = "read error";
-        return false;
-    }
-    return loadFromText(contents, reason);
+    values_.clear();
+    setDamagedFileAside(reason);
 }
 
 bool KeyValueStore::loadFromText(std::string_view contents, std::string& reason) {
@@ -102,7 +141,7 @@ bool KeyValueStore::loadFromText(std::string_view contents, std::string& reason)
         const std::string key = entry.attribute("key").value();
         const std::string type = entry.attribute("type").value();
         const std::string text = entry.attribute("value").value();
-        if (key.empty() || !isValidValue(type, text)) {
+        if (!isStorableKey(key) || !isValidValue(type, text)) {
             reason = "bad entry \"" + key + "\" (type \"" + type + "\", value \"" + text + "\")";
             return false;
         }
@@ -112,12 +151,11 @@ bool KeyValueStore::loadFromText(std::string_view contents, std::string& reason)
 }
 
 void KeyValueStore::setDamagedFileAside(const std::string& reason) {
-    const std::string aside = path_ + ".damaged-" + std::to_string(std::time(nullptr));
-    std::error_code code;
-    std::filesystem::rename(path_, aside, code);
-    if (code) {
+    std::string error;
+    const std::string aside = setFileAside(path_, error);
+    if (aside.empty()) {
         log("Store file \"%s\" is unusable (%s) and could not be set aside (%s); starting from defaults",
-            path_.c_str(), reason.c_str(), code.message().c_str());
+            path_.c_str(), reason.c_str(), error.c_str());
     } else {
         log("Store file \"%s\" is unusable (%s); kept as \"%s\", starting from defaults", path_.c_str(),
             reason.c_str(), aside.c_str());
@@ -150,6 +188,10 @@ void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
 }
 
 void KeyValueStore::setValue(const std::string& key, const char* type, std::string text) {
+    if (!isStorableKey(key)) {
+        log("Store key of %zu bytes not kept: it is not UTF-8 text that the store file can hold", key.size());
+        return;
+    }
     Value& slot = values_[key];
     slot.type = type;
     slot.text = std::move(text);
@@ -183,6 +225,10 @@ bool KeyValueStore::flush() {
     }
     if (path_.empty()) {
         log("Cannot write the store: no folder was opened");
+        return false;
+    }
+    if (!writable_) {
+        log("Not writing store file \"%s\": it could not be read, so it is left as it is", path_.c_str());
         return false;
     }
     std::string error;

@@ -8,8 +8,10 @@
 namespace engine {
 
 // Typed values by key, kept in DIR/store.xml. flush() is durable: temporary file, fsync,
-// rename over the old file, fsync of the folder. A damaged or unreadable file is renamed
-// aside ("store.xml.damaged-<time>") and the store starts from defaults, with one log line.
+// rename over the old file, fsync of the folder. A damaged file is renamed aside
+// ("store.xml.damaged-<time>", never over an earlier one) and the store starts from
+// defaults, with one log line. A file that cannot be read at all (no permission, a
+// folder, a FIFO, a device) is named in a log line and left alone: defaults, no saving.
 class KeyValueStore {
 public:
     static KeyValueStore& instance();
@@ -22,9 +24,14 @@ public:
 
     int getIntegerForKey(const std::string& key, int defaultValue) const;
     bool getBoolForKey(const std::string& key, bool defaultValue) const;
+    // A key must be UTF-8 text without control characters other than tab and line breaks
+    // (what XML can hold); any other is refused with a log line.
     void setIntegerForKey(const std::string& key, int value);
     void setBoolForKey(const std::string& key, bool value);
     bool flush();  // false, with one log line, when the file cannot be written
+    // The file's contents as flush() writes them; loadFromText() reads them back to the
+    // same entries.
+    std::string serialize() const;
 
     // Every value held, by key: what a recorded session starts from.
     struct Entry {
@@ -42,14 +49,13 @@ public:
 
 private:
     KeyValueStore() = default;
-    bool load(std::string& reason);
     void setDamagedFileAside(const std::string& reason);
     void setValue(const std::string& key, const char* type, std::string text);
-    std::string serialize() const;
     struct Value { std::string type; std::string text; };
     std::map<std::string, Value> values_;
     std::string directory_;
     std::string path_;
+    bool writable_ = true;  // false when a file is there that could not be read
     std::function<void(const std::string&, const std::string&)> onWrite_;
     std::function<void()> onFlush_;
 };

@@ -1,5 +1,7 @@
 #include "DesktopHost.h"
 
+#include <utility>
+
 #include "AchievementPanel.h"
 #include "Common/Achievements.h"
 #include "DesktopHostTexts.h"
@@ -14,17 +16,39 @@ namespace desktop {
 DesktopHost::DesktopHost(DesktopHostSettings settings) :
     settings_(std::move(settings)), leaderboard_(settings_.dataDir), unlocks_(settings_.dataDir) {}
 
+void DesktopHost::restoreFromStoreOnce() {
+    if (std::exchange(restored_, true)) {
+        return;
+    }
+    const std::string today = settings_.today();
+    DataMgr& data = *DataMgr::getInstance();
+    const int best = data.getBestScoreFromStore();
+    if (best > 0 && (leaderboard_.entries().empty() || leaderboard_.entries().front().value < best)) {
+        engine::log("Desktop host: the leaderboard lacks the stored best score %d; entered for today", best);
+        leaderboard_.report(best, today);
+    }
+    for (int event = 1; event <= DesktopHostUnlocks::kEventCount; ++event) {
+        if (data.getAchievementFromStore(event) && !unlocks_.dateOf(event)) {
+            engine::log("Desktop host: achievement of event %d is stored as reported; entered for today", event);
+            unlocks_.unlock(event, today);
+        }
+    }
+}
+
 void DesktopHost::reportLeaderboardRank() {
+    restoreFromStoreOnce();
     leaderboard_.report(DataMgr::getInstance()->getBestScoreFromDataManager(), settings_.today());
 }
 
 void DesktopHost::showLeaderboardRank() {
+    restoreFromStoreOnce();
     DesktopHostPanel::open(LeaderboardPanel::create(leaderboard_.entries(), settings_.today(), settings_.inputKind()));
 }
 
 // The report names no achievement: like the game service's host, this one asks the game
 // for the event being reported.
 bool DesktopHost::reportAchievement() {
+    restoreFromStoreOnce();
     const int event = EventMgr::getInstance()->getCurrEventNumber();
     if (settings_.refuseAchievements) {
         engine::log("Desktop host: achievement of event %d refused (--host-refuse-achievements)", event);
@@ -44,10 +68,14 @@ bool DesktopHost::reportAchievement() {
 }
 
 void DesktopHost::showAchievement() {
+    restoreFromStoreOnce();
     DesktopHostPanel::open(AchievementPanel::create(unlocks_, settings_.inputKind()));
 }
 
-void DesktopHost::preLoadADInterstitial() { engine::log("Desktop host: no advertisements to preload"); }
+void DesktopHost::preLoadADInterstitial() {
+    restoreFromStoreOnce();
+    engine::log("Desktop host: no advertisements to preload");
+}
 
 void DesktopHost::displayADInterstitial() { engine::log("Desktop host: no advertisement to display"); }
 

@@ -37,7 +37,13 @@ public:
     const DesktopHostUnlocks& unlocks() const { return unlocks_; }
 
 private:
+    // A leaderboard or achievements file lost or set aside is rebuilt from the game's
+    // store: its best score, and each achievement it holds as reported, dated today. Done
+    // at the first call from the game, once the store has been opened.
+    void restoreFromStoreOnce();
+
     DesktopHostSettings settings_;
+    bool restored_ = false;
     Leaderboard leaderboard_;
     DesktopHostUnlocks unlocks_;
 };

@@ -1,16 +1,13 @@
 #include "DesktopHostRecords.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <pugixml.hpp>
 
 #include "core/DurableFile.h"
 #include "core/Log.h"
+#include "core/SavedFile.h"
 
 namespace desktop {
 
@@ -18,6 +15,8 @@ namespace {
 
 constexpr const char* kEntry = "entry";
 constexpr const char* kDate = "date";
+// Ten days of scores or eleven achievements take well under a kilobyte.
+constexpr std::size_t kLargestRecordFile = 1024 * 1024;
 
 bool parseInteger(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
@@ -49,19 +48,24 @@ std::string todayLocalDate() {
 DatedRecordFile::DatedRecordFile(const std::string& directory, const Format& format)
     : directory_(directory), path_((std::filesystem::path(directory) / format.fileName).string()), format_(format) {}
 
-std::vector<DatedRecord> DatedRecordFile::load() const {
+std::vector<DatedRecord> DatedRecordFile::load() {
     std::vector<DatedRecord> records;
-    std::error_code code;
-    if (!std::filesystem::exists(path_, code)) {
-        return records;
-    }
-    std::ifstream in(path_, std::ios::binary);
-    const std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string reason;
-    if (!in.is_open() || in.bad()) {
-        reason = in.is_open() ? "read error" : std::strerror(errno);
-    } else if (parse(contents, records, reason)) {
-        return records;
+    std::string contents, reason;
+    switch (engine::readRegularFile(path_, kLargestRecordFile, contents, reason)) {
+        case engine::FileReadStatus::Missing:
+            return records;
+        case engine::FileReadStatus::Unreadable:
+            writable_ = false;
+            engine::log("%s file \"%s\" cannot be read (%s); starting empty, and nothing is saved over it",
+                        format_.description, path_.c_str(), reason.c_str());
+            return records;
+        case engine::FileReadStatus::TooLarge:
+            break;
+        case engine::FileReadStatus::Read:
+            if (parse(contents, records, reason)) {
+                return records;
+            }
+            break;
     }
     records.clear();
     setAside(reason);
@@ -96,12 +100,11 @@ bool DatedRecordFile::parse(const std::string& contents, std::vector<DatedRecord
 }
 
 void DatedRecordFile::setAside(const std::string& reason) const {
-    const std::string aside = path_ + ".damaged-" + std::to_string(std::time(nullptr));
-    std::error_code code;
-    std::filesystem::rename(path_, aside, code);
-    if (code) {
+    std::string error;
+    const std::string aside = engine::setFileAside(path_, error);
+    if (aside.empty()) {
         engine::log("%s file \"%s\" is unusable (%s) and could not be set aside (%s); starting empty",
-                    format_.description, path_.c_str(), reason.c_str(), code.message().c_str());
+                    format_.description, path_.c_str(), reason.c_str(), error.c_str());
     } else {
         engine::log("%s file \"%s\" is unusable (%s); kept as \"%s\", starting empty", format_.description,
                     path_.c_str(), reason.c_str(), aside.c_str());
@@ -119,6 +122,11 @@ std::string DatedRecordFile::serialize(const std::vector<DatedRecord>& records) 
 }
 
 bool DatedRecordFile::save(const std::vector<DatedRecord>& records) const {
+    if (!writable_) {
+        engine::log("Not writing %s file \"%s\": it could not be read, so it is left as it is",
+                    format_.description, path_.c_str());
+        return false;
+    }
     std::error_code code;
     std::filesystem::create_directories(directory_, code);
     std::string error;

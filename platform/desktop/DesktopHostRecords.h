@@ -30,9 +30,11 @@ public:
     DatedRecordFile(const std::string& directory, const Format& format);
     const std::string& path() const { return path_; }
 
-    // The records of the file, none when it does not exist. A damaged or unreadable file
-    // is renamed aside ("<file>.damaged-<time>") with one log line, and none are returned.
-    std::vector<DatedRecord> load() const;
+    // The records of the file, none when it does not exist. A damaged file is renamed aside
+    // ("<file>.damaged-<time>", never over an earlier one) with one log line, and none are
+    // returned. A file that cannot be read at all (a folder, a FIFO, a device, no
+    // permission) is named in a log line and left alone: none are returned, none saved.
+    std::vector<DatedRecord> load();
     // Durable: the old file stays whole until the new one is complete. False, with one log
     // line, when the file cannot be written.
     bool save(const std::vector<DatedRecord>& records) const;
@@ -45,6 +47,7 @@ private:
     std::string directory_;
     std::string path_;
     Format format_;
+    bool writable_ = true;
 };
 
 }  // namespace desktop

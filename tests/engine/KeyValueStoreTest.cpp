@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -141,6 +145,91 @@ TEST_F(KeyValueStoreTest, ObserverSeesEveryWriteAndFlush) {
     store().setIntegerForKey("bestscore", 3);
     store().flush();
     EXPECT_EQ(seen, (std::vector<std::string>{"b_BgSound=true", "bestscore=3", "flush"}));
+}
+
+// Two damaged stores within one second: the second set aside must not replace the first.
+TEST_F(KeyValueStoreTest, EveryDamagedStoreSetAsideIsKept) {
+    for (const char* contents : {"<store><entry key=\"bestscore\" type=\"int\" value=\"500", "<broken"}) {
+        writeStoreFile(contents);
+        store().open(dataDir_.string());
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& aside : filesSetAside()) {
+        std::ifstream in(aside);
+        kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"<broken", "<store><entry key=\"bestscore\" type=\"int\" value=\"500"}));
+}
+
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const fs::path& storeFile);
+    const char* named;  // in the log line
+};
+
+class UnreadableStore : public KeyValueStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// Not a matter of its contents: named, left where it is, never written over, and quick
+// (a FIFO without a writer, a device without an end).
+TEST_P(UnreadableStore, IsNamedAndLeftAsItIs) {
+    fs::create_directories(dataDir_);
+    GetParam().make(storeFile());
+    const auto started = std::chrono::steady_clock::now();
+    store().open(dataDir_.string());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(store().getIntegerForKey("bestscore", 0), 0);
+    EXPECT_TRUE(filesSetAside().empty());
+    ASSERT_EQ(logLines_.size(), 1u);
+    EXPECT_NE(logLines_[0].find(storeFile().string()), std::string::npos) << logLines_[0];
+    EXPECT_NE(logLines_[0].find(GetParam().named), std::string::npos) << logLines_[0];
+    const fs::file_status before = fs::symlink_status(storeFile());
+    store().setIntegerForKey("bestscore", 3);
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(fs::symlink_status(storeFile()).type(), before.type()) << "it is not written over";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableStore,
+    ::testing::Values(UnreadableCase{"folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+                      UnreadableCase{"fifo", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, "FIFO"},
+                      UnreadableCase{"endless_device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+                                     "device"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyValueStoreTest, AStoreFileFarTooLargeIsSetAside) {
+    writeStoreFile("<store>" + std::string(2 * 1024 * 1024, ' ') + "</store>");
+    store().open(dataDir_.string());
+    EXPECT_EQ(filesSetAside().size(), 1u);
+    ASSERT_EQ(logLines_.size(), 1u);
+    EXPECT_NE(logLines_[0].find("larger than"), std::string::npos) << logLines_[0];
+}
+
+// Whatever keys were stored, the file written reads back to the same entries.
+TEST_F(KeyValueStoreTest, OddKeysComeBackAsTheyWere) {
+    const std::vector<std::string> keys = {"a b", "a\tb", "a\nb", "a\rb", "a\r\nb", "<&\"'>", "\xEC\xBD\x94\xED\x8A\xB8", " "};
+    store().open(dataDir_.string());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        store().setIntegerForKey(keys[i], static_cast<int>(i));
+    }
+    ASSERT_TRUE(store().flush());
+    store().clearForTests();
+    store().open(dataDir_.string());
+    EXPECT_TRUE(logLines_.empty()) << logLines_[0];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(store().getIntegerForKey(keys[i], -1), static_cast<int>(i)) << "key " << i;
+    }
+}
+
+TEST_F(KeyValueStoreTest, KeysAFileCannotHoldAreRefused) {
+    store().open(dataDir_.string());
+    for (const char* key : {"", "a\x01b", "\xFF", "\xC0\xAF", "\xED\xA0\x80"}) {
+        store().setIntegerForKey(key, 1);
+        EXPECT_EQ(store().getIntegerForKey(key, 0), 0) << key;
+    }
+    EXPECT_EQ(logLines_.size(), 5u);
+    std::string reason;
+    EXPECT_TRUE(store().loadFromText(store().serialize(), reason)) << reason;
 }
 
 }  // namespace

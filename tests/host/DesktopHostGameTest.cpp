@@ -232,6 +232,26 @@ TEST_F(DesktopHostGameTest, EmptyLeaderboardSaysSo) {
     EXPECT_TRUE(contains(textsOf(sceneChild("LeaderboardPanel")), "No scores yet"));
 }
 
+// The store says what was reached; files lost since (deleted, or damaged and set aside)
+// are rebuilt from it, so achievements the store holds as reported are not lost for good.
+TEST_F(DesktopHostGameTest, LostRecordFilesAreRebuiltFromTheStore) {
+    std::filesystem::create_directories(dataDir());
+    std::ofstream(dataDir() / "achievements.xml") << "<achievements><entry event=";
+    launchWithHost(menus_test::withStore(intEntry("bestscore", 40) + menus_test::boolEntry("b_ach_courtLine", true) +
+                                         menus_test::boolEntry("b_ach_fence", true)));
+    runLogo();
+    tapStartAndWaitForPlay();
+    openPauseMenu();
+    EXPECT_EQ(host_->leaderboard().entries(), (std::vector<desktop::DatedRecord>{{40, kToday}}));
+    for (int event : {1, 2}) {
+        ASSERT_NE(host_->unlocks().dateOf(event), nullptr) << "event " << event;
+        EXPECT_EQ(*host_->unlocks().dateOf(event), kToday);
+    }
+    EXPECT_EQ(host_->unlocks().dateOf(3), nullptr);
+    desktop::DesktopHostUnlocks reread(dataDir().string());
+    EXPECT_NE(reread.dateOf(2), nullptr) << "the rebuilt file is saved";
+}
+
 struct HintCase {
     const char* name;
     desktop::InputKind input;

@@ -191,3 +191,27 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedHostFileTest, ::testing::ValuesIn(kDamage
                          [](const ::testing::TestParamInfo<DamagedFileCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// A folder where the file should be says nothing of any scores: named, and left alone.
+TEST_F(HostFilesTest, AnUnreadableLeaderboardIsNamedAndLeftAlone) {
+    fs::create_directory(dir_ / "leaderboard.xml");
+    Leaderboard board(dir_.string());
+    EXPECT_TRUE(board.entries().empty());
+    board.report(9, "2025-03-03");
+    EXPECT_TRUE(fs::is_directory(dir_ / "leaderboard.xml"));
+    EXPECT_TRUE(filesStartingWith("leaderboard.xml.").empty()) << "nothing set aside";
+    ASSERT_FALSE(log_.empty());
+    EXPECT_NE(log_[0].find("is a folder"), std::string::npos) << log_[0];
+}
+
+TEST_F(HostFilesTest, DamagedFilesSetAsideInOneSecondAreAllKept) {
+    for (const char* damage : {"<leaderboard><entry score=\"500\"", "<broken"}) {
+        writeFile(dir_ / "leaderboard.xml", damage);
+        Leaderboard board(dir_.string());
+    }
+    EXPECT_EQ(filesStartingWith("leaderboard.xml.damaged-").size(), 2u);
+}
+
+}  // namespace
