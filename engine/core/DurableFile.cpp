@@ -1,4 +1,5 @@
-// Whole-file replacement that survives a crash at any moment, for the saved progress.
+// Whole-file writes: the replacement that survives a crash at any moment, for the saved
+// progress, and the plain one, checked to the last byte, for the runner's outputs.
 #include "core/DurableFile.h"
 
 #include <fcntl.h>
@@ -14,7 +15,9 @@ namespace {
 
 constexpr int kNameTries = 16;
 
-bool writeAll(int fd, const std::string& data) {
+}  // namespace
+
+bool writeAll(int fd, std::string_view data) {
     std::size_t written = 0;
     while (written < data.size()) {
         const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
@@ -31,6 +34,8 @@ bool writeAll(int fd, const std::string& data) {
     }
     return true;
 }
+
+namespace {
 
 // "<path>.<process>-<count>.tmp", made new: O_EXCL refuses any name that exists, a link
 // included, so nothing planted there is ever followed or overwritten.
@@ -82,6 +87,23 @@ bool writeDurably(const std::string& directory, const std::string& path, const s
     }
     syncFolder(directory);
     return true;
+}
+
+bool writeWholeFile(const std::string& path, const std::string& data, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = writeAll(fd, data);
+    if (!ok) {
+        error = std::strerror(errno);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = std::strerror(errno);
+    }
+    return ok;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -10,5 +11,14 @@ namespace engine {
 // `error`, when it cannot be written; the old file is then untouched.
 bool writeDurably(const std::string& directory, const std::string& path, const std::string& data,
                   std::string& error);
+
+// Writes all of `data` to the open file `fd`, through interruptions; false, with errno
+// set, at the first failure.
+bool writeAll(int fd, std::string_view data);
+
+// Writes `data` as the whole of the file at `path` (created or truncated), plainly: for
+// outputs such as shots and dumps. False, with the reason in `error`, unless every byte
+// reached the file (a full disk, a file-size limit, /dev/full).
+bool writeWholeFile(const std::string& path, const std::string& data, std::string& error);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "core/DurableFile.h"
 #include "core/Log.h"
 #include "core/SavedFile.h"
+#include "core/Utf8.h"
 
 namespace engine {
 
@@ -31,36 +32,14 @@ bool isValidValue(const std::string& type, const std::string& text) {
     return type == kBoolType && (text == "true" || text == "false");
 }
 
-// Bytes of the UTF-8 sequence that starts `text` at `at`, 0 when none does (overlong forms,
-// surrogates and code points past U+10FFFF included).
-std::size_t utf8SequenceAt(const std::string& text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                                 : lead >= 0xF0 && lead <= 0xF4                         ? 4
-                                                                                                        : 0;
-    if (length == 0 || at + length > text.size()) {
-        return 0;
-    }
-    unsigned long point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            return 0;
-        }
-        point = (point << 6) | (byte(at + i) & 0x3F);
-    }
-    constexpr unsigned long kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
-    const bool xmlRefused = (point < 0x20 && point != '\t' && point != '\n' && point != '\r') || point == 0xFFFE ||
-                            point == 0xFFFF;
-    return point < kSmallest[length] || surrogate || point > 0x10FFFF || xmlRefused ? 0 : length;
-}
-
 // What an XML attribute can hold and give back unchanged.
 bool isStorableKey(const std::string& key) {
     for (std::size_t at = 0; at < key.size();) {
-        const std::size_t length = utf8SequenceAt(key, at);
-        if (length == 0) {
+        char32_t point = 0;
+        const std::size_t length = utf8SequenceAt(key, at, &point);
+        const bool xmlRefused =
+            (point < 0x20 && point != '\t' && point != '\n' && point != '\r') || point == 0xFFFE || point == 0xFFFF;
+        if (length == 0 || xmlRefused) {
             return false;
         }
         at += length;

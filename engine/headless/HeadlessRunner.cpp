@@ -52,7 +52,7 @@ struct HeadlessRunner::State {
           libraries(false),
           target(options.windowSize),
           device(target.renderer()),
-          trace(options.tracePath),
+          trace(options.tracePath, options.keepTrace),
           tracingAudio(silentAudio, trace),
           fallbackHost(defaultHost()),
           tracingHost(fallbackHost, trace) {
@@ -186,6 +186,8 @@ std::string HeadlessRunner::dumpJson() const {
 unsigned long HeadlessRunner::frame() const { return state_->frame; }
 
 const std::vector<std::string>& HeadlessRunner::traceLines() const { return state_->trace.lines(); }
+
+const std::string& HeadlessRunner::traceError() const { return state_->trace.writeError(); }
 
 std::size_t HeadlessRunner::countTrace(const std::string& needle) const { return state_->trace.count(needle); }
 

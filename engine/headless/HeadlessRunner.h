@@ -13,7 +13,8 @@ namespace engine {
 
 // Without a data folder the run keeps its store in a fresh temporary folder.
 struct RunOptions : SessionSettings {
-    std::string tracePath;        // "" = no trace file (the in-memory trace is always kept)
+    std::string tracePath;        // "" = no trace file
+    bool keepTrace = true;        // the trace in memory, for traceLines() and countTrace()
     bool skipDrawing = false;
 };
 
@@ -47,6 +48,7 @@ public:
     std::string dumpJson() const;         // the running scene as one JSON tree
     unsigned long frame() const;
     const std::vector<std::string>& traceLines() const;     // every trace line so far, JSON text
+    const std::string& traceError() const;  // "" while the trace file holds every line
     std::size_t countTrace(const std::string& needle) const; // lines containing the text
 
     void setHost(Host* host);             // the real host to wrap (default: the engine's default host)

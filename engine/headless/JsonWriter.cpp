@@ -1,6 +1,7 @@
 #include "headless/JsonWriter.h"
 
 #include "core/FloatText.h"
+#include "core/Utf8.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,9 +9,17 @@
 
 namespace engine {
 
+// Bytes that are not UTF-8 (a path can hold any) become U+FFFD, so the line stays JSON.
 void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t length = utf8SequenceAt(text, at);
+            out += length == 0 ? std::string_view("\\ufffd") : text.substr(at, length);
+            at += length == 0 ? 0 : length - 1;
+            continue;
+        }
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

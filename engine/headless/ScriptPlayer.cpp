@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
+#include "core/DurableFile.h"
 #include "headless/HeadlessRunner.h"
 
 namespace engine {
@@ -19,11 +19,9 @@ unsigned long lastFrame(const Script& script, std::optional<unsigned long> frame
 }
 
 bool writeDump(const HeadlessRunner& runner, const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << runner.dumpJson() << '\n';
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "dump: cannot write %s\n", path.c_str());
+    std::string error;
+    if (!writeWholeFile(path, runner.dumpJson() + '\n', error)) {
+        std::fprintf(stderr, "dump: cannot write %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
     return true;
@@ -57,6 +55,10 @@ public:
             }
         }
         captureAll();
+        if (const std::string error = runner_.traceError(); !error.empty()) {
+            std::fprintf(stderr, "trace: %s\n", error.c_str());
+            failed_ = true;
+        }
         return failed_ ? 1 : 0;
     }
 

@@ -1,8 +1,14 @@
 #include "headless/Trace.h"
 
-#include <algorithm>
-#include <charconv>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "core/DurableFile.h"
 #include "headless/JsonWriter.h"
 
 namespace engine {
@@ -28,9 +34,15 @@ void noFields(JsonWriter&) {}
 
 }  // namespace
 
-Trace::Trace(const std::string& path) {
+Trace::Trace(const std::string& path, bool keepLines) : path_(path), keepLines_(keepLines) {
     if (!path.empty()) {
-        file_.open(path, std::ios::out | std::ios::trunc);
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
+}
+
+Trace::~Trace() {
+    if (fd_ >= 0) {
+        ::close(fd_);
     }
 }
 
@@ -44,13 +56,19 @@ void Trace::write(std::string_view ev, Fields fields) {
     append(std::move(line));
 }
 
-// Flushed line by line, so that a run that dies still leaves its trace up to that point.
+// Written line by line, so that a run that dies still leaves its trace up to that point.
+// After a failed write nothing more is written: a trace with a gap would mislead.
 void Trace::append(std::string line) {
-    if (file_.is_open()) {
-        file_ << line << '\n';
-        file_.flush();
+    if (fd_ >= 0 && writeError_.empty()) {
+        line += '\n';
+        if (!writeAll(fd_, line)) {
+            writeError_ = "cannot write " + path_ + " completely: " + std::strerror(errno);
+        }
+        line.pop_back();
     }
-    lines_.push_back(std::move(line));
+    if (keepLines_) {
+        lines_.push_back(std::move(line));
+    }
 }
 
 void Trace::sfx(std::string_view file) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,13 +9,20 @@ namespace engine {
 class JsonWriter;
 
 // The run's observable effects as JSON Lines, each with the frame ("f") and the kind
-// ("ev"). Kept in memory; also written to a file when one is given.
+// ("ev"). Kept in memory when asked (tests read it there); written to a file when one is
+// given.
 class Trace {
 public:
-    // "" writes no file; isFileOpen() is false when the file cannot be created.
-    explicit Trace(const std::string& path);
+    // "" writes no file; isFileOpen() is false when the file cannot be created. Without
+    // `keepLines` lines() stays empty and count() is 0, so endless runs stay flat.
+    explicit Trace(const std::string& path, bool keepLines = true);
+    ~Trace();
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
 
-    bool isFileOpen() const { return file_.is_open(); }
+    bool isFileOpen() const { return fd_ >= 0; }
+    // "" while every line has reached the file; else what went wrong, naming the file.
+    const std::string& writeError() const { return writeError_; }
     void setFrame(unsigned long frame) { frame_ = frame; }
 
     void sfx(std::string_view file);
@@ -39,7 +45,10 @@ private:
     void append(std::string line);
 
     std::vector<std::string> lines_;
-    std::ofstream file_;
+    std::string path_;
+    bool keepLines_;
+    int fd_ = -1;
+    std::string writeError_;
     unsigned long frame_ = 0;
 };
 

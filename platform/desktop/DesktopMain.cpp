@@ -1,5 +1,6 @@
 #include "DesktopMain.h"
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 namespace desktop {
 
 int runMain(int argc, char** argv, const engine::ApplicationFactory& createApplication) {
+    // A file-size limit then shows as a write error, named by what was writing, instead
+    // of killing the game in the middle of a save or a shot.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const CommandLineResult parsed =
         parseCommandLine(arguments, processEnvironment(), defaultAssetsDir(argv[0]));

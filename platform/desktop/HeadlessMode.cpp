@@ -28,6 +28,7 @@ engine::RunOptions runOptionsOf(const CommandLine& commandLine, const engine::Ap
     engine::RunOptions options;
     static_cast<engine::SessionSettings&>(options) = sessionSettingsOf(commandLine, createApplication);
     options.tracePath = commandLine.tracePath;
+    options.keepTrace = false;  // nothing reads it back; an endless run must not grow
     options.skipDrawing = commandLine.skipDrawing;
     return options;
 }

@@ -61,3 +61,26 @@ TEST(Trace, UnwritableFileIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// An endless run keeps no line in memory when nothing reads them back.
+TEST(Trace, WithoutKeepingLinesMemoryStaysEmpty) {
+    engine::Trace trace("", false);
+    for (int i = 0; i < 1000; ++i) {
+        trace.log("line");
+    }
+    EXPECT_TRUE(trace.lines().empty());
+    EXPECT_EQ(trace.count("line"), 0u);
+}
+
+// A data folder's path may hold any bytes; the line must stay JSON (UTF-8 text).
+TEST(Trace, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+    engine::Trace trace("");
+    trace.log("/tmp/\xff\xfe/\xC3\xA9/\xE2\x82/\xED\xA0\x80 store");
+    ASSERT_EQ(trace.lines().size(), 1u);
+    EXPECT_EQ(trace.lines()[0],
+              R"({"f":0,"ev":"log","text":"/tmp/\ufffd\ufffd/)" "\xC3\xA9" R"(/\ufffd\ufffd/\ufffd\ufffd\ufffd store"})");
+}
+
+}  // namespace
