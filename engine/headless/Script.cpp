@@ -1,18 +1,25 @@
 #include "headless/Script.h"
 
 #include "core/FloatText.h"
+#include "core/SavedFile.h"
 #include "runtime/TextWords.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 namespace engine {
 
 namespace {
+
+// Error lines quote what they refuse, cut short: a script line can be megabytes long.
+constexpr std::size_t kLongestQuote = 40;
+// The run ends one frame after the last command; that frame must still be a number.
+constexpr unsigned long kLastFrame = std::numeric_limits<unsigned long>::max() - 1;
+// Far above any script written or generated; a larger file is not a script.
+constexpr std::size_t kLargestScript = 64 * 1024 * 1024;
 
 enum class Arguments { None, Point, File };
 
@@ -34,9 +41,13 @@ constexpr std::array<CommandKind, 9> kCommandKinds{{
     {"quit", ScriptAction::Quit, Arguments::None},
 }};
 
+bool isWholeNumber(std::string_view word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool parseFrame(std::string_view word, unsigned long& frame) {
     auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), frame);
-    return status == std::errc() && end == word.data() + word.size() && !word.empty();
+    return status == std::errc() && end == word.data() + word.size() && !word.empty() && frame <= kLastFrame;
 }
 
 bool parseCoordinate(std::string_view word, float& value) {
@@ -49,7 +60,12 @@ const CommandKind* findKind(std::string_view name) {
     return found == kCommandKinds.end() ? nullptr : &*found;
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string quoted(std::string_view text) {
+    if (text.size() <= kLongestQuote) {
+        return "'" + std::string(text) + "'";
+    }
+    return "'" + std::string(text.substr(0, kLongestQuote)) + "...' (" + std::to_string(text.size()) + " bytes)";
+}
 
 bool parsePoint(std::string_view name, std::string_view rest, Vec2& point, std::string& reason) {
     const std::string_view x = nextWord(rest);
@@ -80,6 +96,10 @@ bool parseArguments(const CommandKind& kind, std::string_view rest, ScriptComman
             reason = std::string(kind.name) + " needs a file name";
             return false;
         }
+        if (rest.find('\0') != std::string_view::npos) {
+            reason = std::string(kind.name) + " file name " + quoted(rest) + " holds a NUL byte";
+            return false;
+        }
         command.file = std::string(rest);
         return true;
     case Arguments::None:
@@ -96,7 +116,9 @@ bool parseLine(std::string_view text, ScriptCommand& command, std::string& reaso
     std::string_view rest = text;
     const std::string_view frameWord = nextWord(rest);
     if (!parseFrame(frameWord, command.frame)) {
-        reason = "bad frame number " + quoted(frameWord);
+        reason = isWholeNumber(frameWord) ? "frame number " + quoted(frameWord) + " is past the last frame, " +
+                                                std::to_string(kLastFrame)
+                                          : "bad frame number " + quoted(frameWord);
         return false;
     }
     const std::string_view name = nextWord(rest);
@@ -141,14 +163,13 @@ bool parseScript(std::string_view text, Script& script, ScriptError& error) {
 }
 
 bool loadScript(const std::string& path, Script& script, ScriptError& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = {0, "cannot be read"};
+    std::string contents, reason;
+    const FileReadStatus read = readRegularFile(path, kLargestScript, contents, reason);
+    if (read != FileReadStatus::Read) {
+        error = {0, read == FileReadStatus::Missing ? "cannot be read" : "cannot be read: " + reason};
         return false;
     }
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return parseScript(contents.str(), script, error);
+    return parseScript(contents, script, error);
 }
 
 std::string describeScriptError(const std::string& path, const ScriptError& error) {

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -40,9 +43,45 @@ void swapRedAndBlue(SDL_Surface* surface) {
     }
 }
 
+// Past any texture the game draws and any renderer's limit; a PNG of under a megabyte
+// can claim 30000 x 30000 pixels, gigabytes once decoded.
+constexpr std::uint32_t kLargestSide = 8192;
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::size_t kPngHeaderBytes = 24;  // signature, IHDR length and type, width, height
+
+std::uint32_t bigEndianAt(const unsigned char* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+           bytes[3];
+}
+
+// True, with SDL's error set, when a PNG's header promises more pixels than are ever taken.
+bool promisesTooMuch(const std::string& fullPath) {
+    unsigned char header[kPngHeaderBytes] = {};
+    std::FILE* file = std::fopen(fullPath.c_str(), "rb");
+    if (!file) {
+        return false;  // the decoder names why it cannot be opened
+    }
+    const std::size_t got = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    if (got != sizeof header || std::memcmp(header, kPngSignature, sizeof kPngSignature) != 0) {
+        return false;
+    }
+    const std::uint32_t width = bigEndianAt(header + 16);
+    const std::uint32_t height = bigEndianAt(header + 20);
+    if (width <= kLargestSide && height <= kLargestSide) {
+        return false;
+    }
+    SDL_SetError("the picture claims %u x %u pixels, more than the %u a side that are ever drawn; not decoded",
+                 static_cast<unsigned>(width), static_cast<unsigned>(height), static_cast<unsigned>(kLargestSide));
+    return true;
+}
+
 }  // namespace
 
 SDL_Surface* decodePicture(const std::string& fullPath, unsigned pixelFormat) {
+    if (promisesTooMuch(fullPath)) {
+        return nullptr;
+    }
     SDL_Surface* decoded = IMG_Load(fullPath.c_str());
     if (!decoded || pixelFormat == 0 || decoded->format->format == pixelFormat) {
         return decoded;
@@ -85,6 +124,9 @@ void PicturePrefetch::decodeJobs() {
         job.decoded = true;
         decoded_.notify_all();
     }
+    // A failed decode leaves its message in this thread's SDL error buffer, which SDL
+    // frees only for threads it started itself.
+    SDL_TLSCleanup();
 }
 
 SDL_Surface* PicturePrefetch::take(const std::string& fullPath) {
@@ -94,7 +136,7 @@ SDL_Surface* PicturePrefetch::take(const std::string& fullPath) {
         return nullptr;
     }
     if (workers_.empty() && !job->decoded) {
-        job->surface = IMG_Load(job->path.c_str());
+        job->surface = decodePicture(job->path, pixelFormat_);
         job->decoded = true;
     }
     decoded_.wait(lock, [&] { return job->decoded; });

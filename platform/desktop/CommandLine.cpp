@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -149,6 +150,20 @@ void fillDefaults(CommandLine& line, const std::vector<const OptionKind*>& given
     if (!line.languageGiven) line.language = defaultLanguage(environment);
 }
 
+// The trace file is emptied as the run starts: naming the script there would wipe it.
+std::string sameFileError(const CommandLine& line) {
+    if (line.tracePath.empty() || line.scriptPath.empty()) {
+        return "";
+    }
+    std::error_code ignored;
+    const auto resolved = [&](const std::string& path) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
+    };
+    const bool same = std::filesystem::equivalent(line.tracePath, line.scriptPath, ignored) ||
+                      resolved(line.tracePath) == resolved(line.scriptPath);
+    return same ? "--trace names the script file itself (" + line.tracePath + ")" : "";
+}
+
 }  // namespace
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& arguments, const EnvironmentLookup& environment,
@@ -185,6 +200,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments, co
         given.push_back(option);
     }
     result.error = modeError(given, result.commandLine.headless);
+    if (result.error.empty()) {
+        result.error = sameFileError(result.commandLine);
+    }
     fillDefaults(result.commandLine, given, environment, defaultAssets);
     return result;
 }

@@ -30,6 +30,7 @@ const DamageCase kCases[] = {
     {"truncated_png", "res/ui/scoreboard/scoreboard_03@1920.png", Damage::TruncateTo100Bytes},
     {"sheet_rectangles_out_of_range", "res/objects/passman/pm_ani_aliases.plist", Damage::RectanglesOutOfRange},
     {"missing_font", "fonts/ledboard.ttf", Damage::Remove},
+    {"truncated_font", "fonts/ledboard.ttf", Damage::TruncateTo100Bytes},
     {"missing_mp3", "res/music/sfx/sfx_throw.mp3", Damage::Remove},
     {"truncated_mp3", "res/music/background/bg_birds.mp3", Damage::TruncateTo100Bytes},
 };

@@ -85,6 +85,7 @@ TEST(CommandLine, NamesTheBadOptionOrValue) {
         {{"--trace", "t.jsonl"}, "--trace needs --headless"},
         {{"--frames", "3"}, "--frames needs --headless"},
         {{"--headless", "--fullscreen"}, "--fullscreen is not available with --headless"},
+        {{"--headless", "--script", "s.txt", "--trace", "./s.txt"}, "--trace names the script file itself (./s.txt)"},
     };
     for (const BadArguments& c : cases) {
         const desktop::CommandLineResult result = parse(c.arguments);

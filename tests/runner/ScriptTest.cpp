@@ -53,12 +53,13 @@ TEST(ScriptParser, OrdersByFrameKeepingTheLineOrderWithinAFrame) {
 }
 
 struct BadLine {
-    const char* text;
+    std::string text;
     int line;
-    const char* reason;
+    std::string reason;
 };
 
 TEST(ScriptParser, NamesTheLineAndTheReasonOfEveryBadLine) {
+    using namespace std::string_literals;
     const BadLine cases[] = {
         {"down 1 2", 1, "bad frame number 'down'"},
         {"-1 back", 1, "bad frame number '-1'"},
@@ -74,6 +75,11 @@ TEST(ScriptParser, NamesTheLineAndTheReasonOfEveryBadLine) {
         {"3 quit # ok\n4 quit 1", 2, "unexpected '1' after quit"},
         {"3 shot", 1, "shot needs a file name"},
         {"3 dump   # no file", 1, "dump needs a file name"},
+        {"18446744073709551615 quit", 1, "frame number '18446744073709551615' is past the last frame, 18446744073709551614"},
+        {"99999999999999999999999 quit", 1, "frame number '99999999999999999999999' is past the last frame, 18446744073709551614"},
+        {"3 down 1 " + std::string(100000000, 'x'), 1,
+         "bad coordinate 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' (100000000 bytes)"},
+        {"3 shot a\0b.png"s, 1, "shot file name 'a\0b.png' holds a NUL byte"s},
     };
     for (const BadLine& c : cases) {
         engine::Script script;
@@ -92,6 +98,8 @@ TEST(ScriptParser, DescribesErrorsWithFileAndLine) {
     EXPECT_FALSE(engine::loadScript("/nonexistent/play.txt", script, error));
     EXPECT_EQ(engine::describeScriptError("/nonexistent/play.txt", error),
               "script /nonexistent/play.txt: cannot be read");
+    EXPECT_FALSE(engine::loadScript(::testing::TempDir(), script, error)) << "a folder is no script";
+    EXPECT_EQ(error.reason, "cannot be read: is a folder");
 }
 
 }  // namespace
