@@ -10,6 +10,11 @@ namespace fuzz {
 void parseSheet(const std::uint8_t* data, std::size_t size);
 // The key-value store file.
 void parseStore(const std::uint8_t* data, std::size_t size);
+// The store file, written again and read back: aborts unless the entries come back the same.
+void roundTripStore(const std::uint8_t* data, std::size_t size);
+// The desktop host's leaderboard and achievements files, loaded, added to, saved, reread.
+void parseLeaderboard(const std::uint8_t* data, std::size_t size);
+void parseAchievements(const std::uint8_t* data, std::size_t size);
 // A headless input script.
 void parseScript(const std::uint8_t* data, std::size_t size);
 // A recorded session's header, and its share code.

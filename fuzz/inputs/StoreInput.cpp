@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,20 @@ void parseStore(const std::uint8_t* data, std::size_t size) {
     // The reads the game makes at start-up, whatever the file held.
     store.getIntegerForKey("bestscore", 0);
     store.getBoolForKey("b_SFX", true);
+    store.clearForTests();
+}
+
+// A store that loads is written and read back to the very same entries: the file written
+// is canonical (sorted keys), so equal text means equal entries.
+void roundTripStore(const std::uint8_t* data, std::size_t size) {
+    engine::KeyValueStore& store = engine::KeyValueStore::instance();
+    std::string reason;
+    if (store.loadFromText(std::string_view(reinterpret_cast<const char*>(data), size), reason)) {
+        const std::string written = store.serialize();
+        if (!store.loadFromText(written, reason) || store.serialize() != written) {
+            std::abort();
+        }
+    }
     store.clearForTests();
 }
 

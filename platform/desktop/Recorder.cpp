@@ -39,6 +39,18 @@ std::string animationPathOf(const std::string& folder) {
     return path.string() + ".gif";
 }
 
+// ffmpeg reads "%" in an input name as the start of a number pattern; "%%" is a "%".
+std::string literalForFfmpeg(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        escaped += c;
+        if (c == '%') {
+            escaped += '%';
+        }
+    }
+    return escaped;
+}
+
 // Runs ffmpeg without a shell; -1 when it is not installed.
 int runFfmpeg(const std::string& framesPattern, const std::string& animationPath) {
     const char* arguments[] = {"ffmpeg", "-y", "-loglevel", "error", "-framerate", "10", "-i", framesPattern.c_str(),
@@ -65,7 +77,7 @@ Recorder::Recorder(const std::string& folder) : folder_(folder) {
                                  (error ? ": " + error.message() : std::string(": not a folder")));
     }
     removeEarlierFrames(folder_);
-    framesPattern_ = (fs::path(folder_) / kFramePattern).string();
+    framesPattern_ = (fs::path(literalForFfmpeg(folder_)) / kFramePattern).string();
 }
 
 void Recorder::afterFrame(engine::HeadlessRunner& runner) {

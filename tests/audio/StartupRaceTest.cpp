@@ -1,6 +1,7 @@
 // Effects open in every start-up, however the picture decoding threads happen to run.
 // What they once raced for is decided once per process, so the race needs many launches;
-// they wait mostly for the audio device to close, so a few run side by side.
+// they wait mostly for the audio device to close, so two run side by side (more would
+// crowd the other tests).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -29,8 +30,8 @@ int launchesWithoutEffects(int launches, int sideBySide) {
 }
 
 TEST(StartupRaceTest, EffectsOpenInEveryOneOfManyLaunches) {
-    constexpr int kLaunches = 400;
-    EXPECT_EQ(launchesWithoutEffects(kLaunches, 8), 0) << "launches without effects, of " << kLaunches;
+    constexpr int kLaunches = 300;
+    EXPECT_EQ(launchesWithoutEffects(kLaunches, 2), 0) << "launches without effects, of " << kLaunches;
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ constexpr Parser kParsers[] = {
     {"store", fuzz::parseStore},
     {"script", fuzz::parseScript},
     {"replay", fuzz::parseReplay},
+    {"store_roundtrip", fuzz::roundTripStore},
+    {"leaderboard", fuzz::parseLeaderboard},
+    {"achievements", fuzz::parseAchievements},
 };
 
 void PrintTo(const Parser& parser, std::ostream* out) { *out << parser.name; }

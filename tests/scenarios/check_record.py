@@ -27,6 +27,11 @@ if shutil.which("ffmpeg"):
 again = game.play(run="again", options=["--size", "640x360", "--frames", "12", "--record", folder])
 check(sorted(os.listdir(folder)) == ["frame-00000.png", "frame-00001.png"],
       "a new recording into the same folder leaves none of the earlier frames")
+percent = game.play(run="percent", options=["--size", "640x360", "--frames", "12", "--record", "100%d frames"])
+if shutil.which("ffmpeg"):
+    with open(os.path.join(percent.folder, "100%d frames.gif"), "rb") as animation:
+        check(animation.read(6) == b"GIF89a", "a %% in the folder's name still makes its GIF: %s" % percent.stderr)
+
 blocked = game.play(run="blocked", options=["--frames", "1", "--record", "trace.jsonl/frames"], status=1)
 check("record folder" in blocked.stderr, "a folder that cannot be made is named: %s" % blocked.stderr.strip())
 
