@@ -39,4 +39,7 @@ void showClosingScreen() { EM_ASM(sketchPage.showClosingScreen();); }
 
 void saveStorage() { EM_ASM(sketchPage.saveStorage();); }
 
+// A coarse main pointer is a finger; a phone with a mouse attached reports a fine one.
+bool touchScreen() { return EM_ASM_INT(return window.matchMedia('(pointer: coarse)').matches ? 1 : 0;) != 0; }
+
 }  // namespace web

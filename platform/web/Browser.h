@@ -5,5 +5,6 @@ namespace web {
 // What the page does for the game (glue.js holds the other half).
 void showClosingScreen();  // a page cannot close itself: it shows a "play again" link
 void saveStorage();        // IndexedDB gets what the data folder holds now
+bool touchScreen();        // the main pointer is a finger, as on a phone or a tablet
 
 }  // namespace web

@@ -59,6 +59,10 @@ PageOptions pageOptionsOf(int argc, char** argv) {
     return options;
 }
 
+desktop::InputKind inputKindOfPage() {
+    return web::touchScreen() ? desktop::InputKind::Touch : desktop::InputKind::MouseAndKeys;
+}
+
 // A scripted run's clock: exactly one step a frame, whatever the browser's pace.
 struct FixedClock {
     double now = 0;
@@ -67,7 +71,7 @@ struct FixedClock {
 class WebGame {
 public:
     explicit WebGame(const PageOptions& page, std::optional<engine::Script> script) :
-        host_({.dataDir = kDataDir, .quit = engine::WindowRunner::requestQuit}) {
+        host_({.dataDir = kDataDir, .quit = engine::WindowRunner::requestQuit, .inputKind = inputKindOfPage}) {
         if (page.trace || script) {
             trace_.emplace();
         }
