@@ -41,7 +41,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::instance().stopAnimation();
     engine::log("GameApplication::applicationDidEnterBackground");
-    engine::AudioEngine::get().pauseBackgroundMusic();
+    engine::AudioEngine::instance().pauseBackgroundMusic();
     GooglePlayServiceHelper::reportLeaderboardRank();
 }
 
@@ -49,7 +49,7 @@ void GameApplication::applicationWillEnterForeground() {
     engine::Director::instance().startAnimation();
     engine::log("GameApplication::applicationWillEnterForeground");
     if (DataMgr::getInstance()->getIsBgSoundOnFromDataManager()) {
-        engine::AudioEngine::get().resumeBackgroundMusic();
+        engine::AudioEngine::instance().resumeBackgroundMusic();
     }
     GooglePlayServiceHelper::reportLeaderboardRank();
     UIButtonPause* pauseButton = UIButtonPause::getInstance();

@@ -40,23 +40,23 @@ void AudioMgr::init() {
     preloadSFX();
 }
 
-void AudioMgr::preloadBackgroundMusic() { engine::AudioEngine::get().preloadBackgroundMusic(kBackgroundMusic); }
+void AudioMgr::preloadBackgroundMusic() { engine::AudioEngine::instance().preloadBackgroundMusic(kBackgroundMusic); }
 
 void AudioMgr::preloadSFX() {
     for (const SoundEffect& effect : kEffects) {
         if (effect.preloaded) {
-            engine::AudioEngine::get().preloadEffect(effect.file);
+            engine::AudioEngine::instance().preloadEffect(effect.file);
         }
     }
 }
 
 void AudioMgr::playBackgroundMusic() {
     if (DataMgr::getInstance()->getIsBgSoundOnFromDataManager()) {
-        engine::AudioEngine::get().playBackgroundMusic(kBackgroundMusic, true);
+        engine::AudioEngine::instance().playBackgroundMusic(kBackgroundMusic, true);
     }
 }
 
-void AudioMgr::stopBackgroundMusic() { engine::AudioEngine::get().stopBackgroundMusic(false); }
+void AudioMgr::stopBackgroundMusic() { engine::AudioEngine::instance().stopBackgroundMusic(false); }
 
 void AudioMgr::playEffect(int number, bool loop) {
     if (!DataMgr::getInstance()->getIsSFXOnFromDataManager()) {
@@ -65,10 +65,10 @@ void AudioMgr::playEffect(int number, bool loop) {
     if (number < 1 || number > static_cast<int>(kEffects.size())) {
         return;
     }
-    engine::AudioEngine::get().playEffect(kEffects[static_cast<std::size_t>(number - 1)].file, loop, kPitch,
+    engine::AudioEngine::instance().playEffect(kEffects[static_cast<std::size_t>(number - 1)].file, loop, kPitch,
                                           kPan, kGain);
 }
 
-void AudioMgr::stopEffect() { engine::AudioEngine::get().stopAllEffects(); }
+void AudioMgr::stopEffect() { engine::AudioEngine::instance().stopAllEffects(); }
 
 void AudioMgr::release() {}

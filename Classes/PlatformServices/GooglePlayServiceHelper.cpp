@@ -2,16 +2,16 @@
 
 #include "core/Engine.h"
 
-void GooglePlayServiceHelper::reportLeaderboardRank() { engine::Host::get().reportLeaderboardRank(); }
+void GooglePlayServiceHelper::reportLeaderboardRank() { engine::Host::instance().reportLeaderboardRank(); }
 
-void GooglePlayServiceHelper::showLeaderboardRank() { engine::Host::get().showLeaderboardRank(); }
+void GooglePlayServiceHelper::showLeaderboardRank() { engine::Host::instance().showLeaderboardRank(); }
 
-bool GooglePlayServiceHelper::reportAchievement() { return engine::Host::get().reportAchievement(); }
+bool GooglePlayServiceHelper::reportAchievement() { return engine::Host::instance().reportAchievement(); }
 
-void GooglePlayServiceHelper::showAchievement() { engine::Host::get().showAchievement(); }
+void GooglePlayServiceHelper::showAchievement() { engine::Host::instance().showAchievement(); }
 
-void GooglePlayServiceHelper::preLoadADInterstitial() { engine::Host::get().preLoadADInterstitial(); }
+void GooglePlayServiceHelper::preLoadADInterstitial() { engine::Host::instance().preLoadADInterstitial(); }
 
-void GooglePlayServiceHelper::displayADInterstitial() { engine::Host::get().displayADInterstitial(); }
+void GooglePlayServiceHelper::displayADInterstitial() { engine::Host::instance().displayADInterstitial(); }
 
-void GooglePlayServiceHelper::finishGame() { engine::Host::get().finishGame(); }
+void GooglePlayServiceHelper::finishGame() { engine::Host::instance().finishGame(); }

@@ -21,7 +21,7 @@ AudioEngine* installed = nullptr;
 
 }  // namespace
 
-AudioEngine& AudioEngine::get() {
+AudioEngine& AudioEngine::instance() {
     static SilentAudioEngine* silent = new SilentAudioEngine();
     return installed ? *installed : *silent;
 }

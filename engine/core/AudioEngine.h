@@ -8,7 +8,7 @@ namespace engine {
 class AudioEngine {
 public:
     virtual ~AudioEngine() = default;
-    static AudioEngine& get();
+    static AudioEngine& instance();
     static void set(AudioEngine* engine);  // not owned; null restores the silent one
 
     virtual void preloadBackgroundMusic(const std::string& path) = 0;

@@ -19,7 +19,7 @@ Host* installed = nullptr;
 
 }  // namespace
 
-Host& Host::get() {
+Host& Host::instance() {
     static NoHost* none = new NoHost();
     return installed ? *installed : *none;
 }

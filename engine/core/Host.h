@@ -8,7 +8,7 @@ namespace engine {
 class Host {
 public:
     virtual ~Host() = default;
-    static Host& get();
+    static Host& instance();
     static void set(Host* host);  // not owned; null restores the default
 
     virtual void reportLeaderboardRank() = 0;

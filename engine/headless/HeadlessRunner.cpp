@@ -29,7 +29,7 @@ namespace {
 
 Host& defaultHost() {
     Host::set(nullptr);
-    return Host::get();
+    return Host::instance();
 }
 
 // Without a data folder the run must not touch anyone's real progress.

@@ -27,7 +27,7 @@ WebTrace::~WebTrace() {
 }
 
 void WebTrace::observe(engine::Host& host) {
-    audio_.emplace(engine::AudioEngine::get(), trace_);
+    audio_.emplace(engine::AudioEngine::instance(), trace_);
     engine::AudioEngine::set(&*audio_);
     host_.emplace(host, trace_);
     // Each achievement report names the game's current event, as the host would ask.

@@ -48,7 +48,7 @@ bool DemoApplication::applicationDidFinishLaunching() {
         scene->addChild(label, 2);
     }
     director.runWithScene(scene);
-    engine::AudioEngine::get().playBackgroundMusic(kClickSound, true);
+    engine::AudioEngine::instance().playBackgroundMusic(kClickSound, true);
     addTouchLog();
     return true;
 }
@@ -60,22 +60,22 @@ void DemoApplication::addTouchLog() {
         return true;
     };
     listener->onTouchEnded = [this](engine::Touch*) {
-        engine::AudioEngine::get().playEffect(kClickSound, false, 1.0f, 0.0f, 1.0f);
+        engine::AudioEngine::instance().playEffect(kClickSound, false, 1.0f, 0.0f, 1.0f);
         engine::KeyValueStore::instance().setIntegerForKey("touches", ++touches_);
         engine::KeyValueStore::instance().flush();
-        engine::Host::get().reportAchievement();
+        engine::Host::instance().reportAchievement();
     };
     engine::Director::instance().getEventDispatcher().addEventListenerWithFixedPriority(listener, 1);
 }
 
 void DemoApplication::applicationDidEnterBackground() {
     engine::Director::instance().stopAnimation();
-    engine::AudioEngine::get().pauseBackgroundMusic();
+    engine::AudioEngine::instance().pauseBackgroundMusic();
 }
 
 void DemoApplication::applicationWillEnterForeground() {
     engine::Director::instance().startAnimation();
-    engine::AudioEngine::get().resumeBackgroundMusic();
+    engine::AudioEngine::instance().resumeBackgroundMusic();
 }
 
 }  // namespace
