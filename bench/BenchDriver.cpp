@@ -117,8 +117,8 @@ std::string ratioNote(double ratio, double target, const char* comparison) {
 }
 
 void printFrameCost(const char* title, const Medians& m) {
-    heading(std::string("Frame cost, 1920x1080 steady play, ") + title + " renderer: " +
-            m.figures.texts.at("renderer") + ", " + std::to_string(int(m.number("quads"))) + " quads");
+    heading(std::string("Frame cost, 1920x1080 steady play, ") + title +
+            " renderer: " + m.figures.texts.at("renderer") + ", " + std::to_string(int(m.number("quads"))) + " quads");
     row("update, median", m.number("update_median_ms"), "ms");
     row("update, 99th percentile", m.number("update_p99_ms"), "ms");
     row("draw (ours), median", m.number("draw_median_ms"), "ms");
@@ -159,8 +159,7 @@ bool printCostPerPixel(const std::string& self, const DriverOptions& options, do
 
 int runAllBenchmarks(const DriverOptions& options, const std::string& self) {
     const std::string frames = std::to_string(options.frames);
-    std::printf("Sketch Hoops benchmarks: medians of %d runs, %d measured frames each\n", options.runs,
-                options.frames);
+    std::printf("Sketch Hoops benchmarks: medians of %d runs, %d measured frames each\n", options.runs, options.frames);
     std::printf("machine: %s, %u cores\n", cpuModel().c_str(), std::thread::hardware_concurrency());
 
     std::vector<std::pair<const char*, std::string>> renderers{{"software", "frame software " + frames}};
@@ -211,8 +210,7 @@ int runAllBenchmarks(const DriverOptions& options, const std::string& self) {
 
     heading("Allocations, steady play (headless main loop)");
     const std::string ofFrames = "of " + std::to_string(options.frames) + " frames";
-    row("by our code (engine, game): per frame, median", allocations->number("our_allocations_median"), "",
-        "target 0");
+    row("by our code (engine, game): per frame, median", allocations->number("our_allocations_median"), "", "target 0");
     row("by our code: in one frame, most", allocations->number("our_allocations_max"), "");
     row("by our code: frames that allocate", allocations->number("our_allocations_frames"), "", ofFrames);
     row("by all code (incl. SDL): per frame, median", allocations->number("allocations_median"), "");

@@ -4,10 +4,10 @@
 namespace bench {
 
 struct DriverOptions {
-    int runs = 5;         // each figure is the median of this many processes
-    int frames = 600;     // measured frames per run (10 s of play)
-    bool gpu = true;      // also the window's accelerated renderer (needs a display)
-    bool assetgen = true; // also time the asset generator
+    int runs = 5;          // each figure is the median of this many processes
+    int frames = 600;      // measured frames per run (10 s of play)
+    bool gpu = true;       // also the window's accelerated renderer (needs a display)
+    bool assetgen = true;  // also time the asset generator
 };
 
 // Runs every measurement `runs` times, each in a fresh process of `self`, and prints one

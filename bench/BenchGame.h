@@ -5,8 +5,8 @@
 #include <string>
 
 #include "DrawTarget.h"
-#include "headless/HeadlessRunner.h"
 #include "RecordingDevice.h"
+#include "headless/HeadlessRunner.h"
 
 namespace engine {
 class SdlGraphicsDevice;

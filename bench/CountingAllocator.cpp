@@ -92,8 +92,8 @@ void* newOrThrow(std::size_t size) {
 }
 
 void* alignedNewOrThrow(std::size_t size, std::align_val_t alignment) {
-    if (void* pointer = alignedAllocation(__builtin_return_address(0), static_cast<std::size_t>(alignment),
-                                          size == 0 ? 1 : size)) {
+    if (void* pointer =
+            alignedAllocation(__builtin_return_address(0), static_cast<std::size_t>(alignment), size == 0 ? 1 : size)) {
         return pointer;
     }
     throw std::bad_alloc();

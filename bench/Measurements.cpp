@@ -8,12 +8,12 @@
 #include <fstream>
 #include <string>
 
-#include "core/Director.h"
 #include "RawQuadLoop.h"
-#include "sdl/SdlGraphicsDevice.h"
 #include "Stats.h"
 #include "SteadyAllocations.h"
 #include "SteadyPlay.h"
+#include "core/Director.h"
+#include "sdl/SdlGraphicsDevice.h"
 
 namespace bench {
 
@@ -78,8 +78,8 @@ std::vector<double> frameCopyTimes(engine::Size size, int frames) {
 void addAllocationFigures(Figures& figures, const std::string& name, const std::vector<std::uint64_t>& counts) {
     figures.numbers[name + "_median"] = median(std::vector<double>(counts.begin(), counts.end()));
     figures.numbers[name + "_max"] = static_cast<double>(*std::max_element(counts.begin(), counts.end()));
-    figures.numbers[name + "_frames"] = static_cast<double>(
-        std::count_if(counts.begin(), counts.end(), [](std::uint64_t count) { return count > 0; }));
+    figures.numbers[name + "_frames"] =
+        static_cast<double>(std::count_if(counts.begin(), counts.end(), [](std::uint64_t count) { return count > 0; }));
 }
 
 }  // namespace

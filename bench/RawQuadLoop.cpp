@@ -30,8 +30,8 @@ engine::Size textureSize(SDL_Texture* texture) {
 }  // namespace
 
 RawQuadLoop::RawQuadLoop(SDL_Renderer* renderer, const engine::Renderer& frame,
-                         const engine::SdlGraphicsDevice& device)
-    : renderer_(renderer) {
+                         const engine::SdlGraphicsDevice& device) :
+    renderer_(renderer) {
     for (const engine::DrawCommand& command : frame.commands()) {
         if (command.kind == engine::DrawCommand::Kind::Custom) {
             runs_.push_back({nullptr, SDL_BLENDMODE_NONE, 0, 0, command.custom});

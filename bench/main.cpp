@@ -33,7 +33,8 @@ bool frameSize(const std::string& text, engine::Size& size) {
     const std::size_t x = text.find('x');
     int width = 0;
     int height = 0;
-    if (x == std::string::npos || !positiveNumber(text.substr(0, x), width) || !positiveNumber(text.substr(x + 1), height)) {
+    if (x == std::string::npos || !positiveNumber(text.substr(0, x), width) ||
+        !positiveNumber(text.substr(x + 1), height)) {
         return false;
     }
     size = {float(width), float(height)};

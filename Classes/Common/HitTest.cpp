@@ -16,6 +16,6 @@ bool gl_isPointInRectangle(engine::Vec2 point, engine::Vec2 center, float width,
     // Written as "inside" comparisons so that a NaN fails every one of them.
     const float halfWidth = width / 2.0f;
     const float halfHeight = height / 2.0f;
-    return point.x <= center.x + halfWidth && point.x >= center.x - halfWidth &&
-           point.y <= center.y + halfHeight && point.y >= center.y - halfHeight;
+    return point.x <= center.x + halfWidth && point.x >= center.x - halfWidth && point.y <= center.y + halfHeight &&
+           point.y >= center.y - halfHeight;
 }

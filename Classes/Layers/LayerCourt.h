@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Engine.h"
 #include "Singleton/Singleton.h"
+#include "core/Engine.h"
 
 // The white ground over the whole window and the goal at the left; both sprites are
 // children of the main game layer.

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "core/Engine.h"
 #include "Layers/OverlayButton.h"
+#include "core/Engine.h"
 
 // Asks whether to leave the game; opened by the back key. Its buttons make no sound.
 class LayerExitMenu : public engine::Layer {

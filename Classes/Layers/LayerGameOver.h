@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Engine.h"
 #include "Layers/OverlayButton.h"
+#include "core/Engine.h"
 
 // The overlay after the last life is lost: the retry button flies up and a press on it
 // starts a new game.

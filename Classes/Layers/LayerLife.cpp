@@ -83,17 +83,10 @@ void LayerLife::removeLife() { removeLifeSprite(); }
 
 void LayerLife::removeLifeSprite() {
     switch (lifeCount) {
-        case 2:
-            gl_removeFromScene(lifeSprite2);
-            break;
-        case 1:
-            gl_removeFromScene(lifeSprite1);
-            break;
-        case 0:
-            gameOverEvent();
-            break;
-        default:
-            break;
+        case 2: gl_removeFromScene(lifeSprite2); break;
+        case 1: gl_removeFromScene(lifeSprite1); break;
+        case 0: gameOverEvent(); break;
+        default: break;
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "core/Engine.h"
 #include "Layers/OverlayButton.h"
+#include "core/Engine.h"
 
 class LayerResetMenu;
 
@@ -50,8 +50,7 @@ private:
     enum ButtonIndex { kPlay, kRank, kAchievement, kMusic, kSFX, kReset, kButtonCount };
 
     std::array<overlay::Button, kButtonCount> buttons();
-    void createButtonWithLabel(engine::Sprite*& button, engine::Sprite*& label,
-                               engine::Vec2& position, engine::Vec2 at,
+    void createButtonWithLabel(engine::Sprite*& button, engine::Sprite*& label, engine::Vec2& position, engine::Vec2 at,
                                const char* buttonFrame, const char* labelFrame);
     void runButtonAction(int index);
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "core/Engine.h"
 #include "Layers/OverlayButton.h"
+#include "core/Engine.h"
 
 // The confirmation asked over the pause menu before all progress is reset.
 class LayerResetMenu : public engine::Layer {

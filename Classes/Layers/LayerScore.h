@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Engine.h"
 #include "Singleton/Singleton.h"
+#include "core/Engine.h"
 
 // The score board in the upper left corner: a board picture and one text line with the
 // best and the current score. Its two nodes are children of the main game layer.

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Engine.h"
 #include "Layers/OverlayButton.h"
+#include "core/Engine.h"
 
 // The title screen: the title drops in and bobs, the start button flies up, and one tap
 // on it starts play for good.

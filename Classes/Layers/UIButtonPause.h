@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "core/Engine.h"
 #include "Layers/OverlayButton.h"
+#include "core/Engine.h"
 
 class LayerPauseMenu;
 class LayerExitMenu;

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/Engine.h"
 #include "Managers/DataMgr.h"
+#include "core/Engine.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ void AudioMgr::playEffect(int number, bool loop) {
     if (number < 1 || number > static_cast<int>(kEffects.size())) {
         return;
     }
-    engine::AudioEngine::instance().playEffect(kEffects[static_cast<std::size_t>(number - 1)].file, loop, kPitch,
-                                          kPan, kGain);
+    engine::AudioEngine::instance().playEffect(kEffects[static_cast<std::size_t>(number - 1)].file, loop, kPitch, kPan,
+                                               kGain);
 }
 
 void AudioMgr::stopEffect() { engine::AudioEngine::instance().stopAllEffects(); }

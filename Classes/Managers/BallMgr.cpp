@@ -193,9 +193,7 @@ void BallMgr::updateWithPassTime(float dt) {
     }
 }
 
-void BallMgr::clearBallList() {
-    deleteAllAndClear(ballList);
-}
+void BallMgr::clearBallList() { deleteAllAndClear(ballList); }
 
 void BallMgr::release() {
     clearBallList();

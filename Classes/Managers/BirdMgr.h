@@ -1,8 +1,8 @@
 #pragma once
 #include <list>
 
-#include "core/Engine.h"
 #include "Singleton/Singleton.h"
+#include "core/Engine.h"
 
 class CBird;
 // Its nodes come and go with the birds: pooled, like the birds.

@@ -11,8 +11,7 @@ constexpr engine::Vec2 kSeat{1250, 320};
 
 engine::Vec2 toWindow(engine::Vec2 design) {
     ResolutionMgr* resolution = ResolutionMgr::getInstance();
-    return {resolution->getSizeForMultiDevice(design.x),
-            resolution->getSizeForMultiDevice(design.y)};
+    return {resolution->getSizeForMultiDevice(design.x), resolution->getSizeForMultiDevice(design.y)};
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ void CheererMgr::update(float dt) {
     }
 }
 
-void CheererMgr::clearCheererLists() {
-    deleteAllAndClear(cheerers);
-}
+void CheererMgr::clearCheererLists() { deleteAllAndClear(cheerers); }
 
 void CheererMgr::release() { clearCheererLists(); }

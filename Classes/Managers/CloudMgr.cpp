@@ -23,8 +23,6 @@ void CloudMgr::update(float dt) {
     }
 }
 
-void CloudMgr::clearCloudList() {
-    deleteAllAndClear(clouds);
-}
+void CloudMgr::clearCloudList() { deleteAllAndClear(clouds); }
 
 void CloudMgr::release() { clearCloudList(); }

@@ -19,9 +19,8 @@ constexpr const char* kSFXKey = "b_SFX";
 
 // Index = event number - 1.
 constexpr std::array<const char*, DataMgr::kEventCount> kAchievementKeys = {
-    "b_ach_courtLine",  "b_ach_fence",      "b_ach_boxwood", "b_ach_sky",
-    "b_ach_grass",      "b_ach_trees",      "b_ach_courtColor", "b_ach_birdAppear",
-    "b_ach_cat",        "b_ach_child",      "b_ach_buildings",
+    "b_ach_courtLine",  "b_ach_fence",      "b_ach_boxwood", "b_ach_sky",   "b_ach_grass",     "b_ach_trees",
+    "b_ach_courtColor", "b_ach_birdAppear", "b_ach_cat",     "b_ach_child", "b_ach_buildings",
 };
 
 constexpr std::array<const char*, 22> kSpriteSheets = {

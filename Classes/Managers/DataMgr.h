@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Engine.h"
 #include "Singleton/Singleton.h"
+#include "core/Engine.h"
 
 // Sprite sheets and stored progress. The progress (best score, one achievement flag per
 // scenery event, music and sound-effect switches) is read once at start-up, kept in memory

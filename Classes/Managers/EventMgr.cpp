@@ -1,11 +1,11 @@
 #include "Managers/EventMgr.h"
 
-#include "Common/DeleteAll.h"
 #include "Common/Achievements.h"
-#include "core/Engine.h"
+#include "Common/DeleteAll.h"
 #include "Managers/DataMgr.h"
 #include "Objects/EventObject/EventObject.h"
 #include "PlatformServices/GooglePlayServiceHelper.h"
+#include "core/Engine.h"
 
 EventMgr::~EventMgr() { release(); }
 
@@ -71,8 +71,7 @@ void EventMgr::reportAchievement(int eventNumber) {
     }
 }
 
-void EventMgr::reportAchievement(int eventNumber, const char* identifier, const char* title,
-                                 const char* description) {
+void EventMgr::reportAchievement(int eventNumber, const char* identifier, const char* title, const char* description) {
     engine::log("reportAchievement %d %s %s %s", eventNumber, identifier, title, description);
     if (GooglePlayServiceHelper::reportAchievement()) {
         DataMgr::getInstance()->saveAchievementsByEventNumber(eventNumber, true);
@@ -81,8 +80,6 @@ void EventMgr::reportAchievement(int eventNumber, const char* identifier, const 
 
 int EventMgr::getCurrEventNumber() { return currEventNumber; }
 
-void EventMgr::clearEventList() {
-    deleteAllAndClear(eventList);
-}
+void EventMgr::clearEventList() { deleteAllAndClear(eventList); }
 
 void EventMgr::release() { clearEventList(); }

@@ -23,8 +23,7 @@ public:
     void checkAchievementsIfTheyAreNotCompletedFromDefaultUser(int eventNumber);
     void checkAchievementsIfTheyAreNotCompletedFromDataMgr(int eventNumber);
     void reportAchievement(int eventNumber);
-    void reportAchievement(int eventNumber, const char* identifier, const char* title,
-                           const char* description);
+    void reportAchievement(int eventNumber, const char* identifier, const char* title, const char* description);
     int getCurrEventNumber();
 
     void clearEventList();

@@ -18,7 +18,12 @@ public:
     std::size_t size() const;
 
 private:
-    struct Entry { Action* action; Node* target; bool alive; bool started; };
+    struct Entry {
+        Action* action;
+        Node* target;
+        bool alive;
+        bool started;
+    };
     std::vector<Entry> entries_;
     std::vector<Entry> added_;
     bool updating_ = false;

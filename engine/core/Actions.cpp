@@ -17,9 +17,7 @@ void MoveTo::update(float progress) {
     }
 }
 
-FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
-    return autoreleased(new FadeTo(duration, opacity));
-}
+FadeTo* FadeTo::create(float duration, std::uint8_t opacity) { return autoreleased(new FadeTo(duration, opacity)); }
 
 void FadeTo::startWithTarget(Node* node) {
     FiniteTimeAction::startWithTarget(node);

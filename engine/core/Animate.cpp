@@ -33,9 +33,8 @@ Animate* Animate::create(Animation* animation) {
     return autoreleased(new Animate(animation));
 }
 
-Animate::Animate(Animation* a)
-    : FiniteTimeAction(a->getDelayPerUnit() * float(a->getFrames().size()) * float(a->getLoops())),
-      animation_(a) {
+Animate::Animate(Animation* a) :
+    FiniteTimeAction(a->getDelayPerUnit() * float(a->getFrames().size()) * float(a->getLoops())), animation_(a) {
     animation_->retain();
 }
 

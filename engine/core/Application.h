@@ -6,7 +6,8 @@ namespace engine {
 enum class LanguageType { English, Korean, Japanese, Chinese, French, German, Spanish, Other };
 
 // The game's application object. The platform creates exactly one (through the game's
-// start hook, handed to the engine by the entry point) and calls its handlers: launch once, then background/foreground in pairs.
+// start hook, handed to the engine by the entry point) and calls its handlers: launch once, then background/foreground
+// in pairs.
 class Application {
 public:
     Application();

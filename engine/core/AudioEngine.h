@@ -19,8 +19,7 @@ public:
     virtual bool isBackgroundMusicPlaying() const = 0;
     virtual void preloadEffect(const std::string& path) = 0;
     // Returns an id of the playing effect, 0 when nothing plays.
-    virtual unsigned playEffect(const std::string& path, bool loop, float pitch, float pan,
-                                float gain) = 0;
+    virtual unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
     virtual void stopAllEffects() = 0;
 };
 

@@ -29,8 +29,8 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
     return autoreleased(new Sequence(std::move(present)));
 }
 
-Sequence::Sequence(PooledVector<FiniteTimeAction*> actions)
-    : FiniteTimeAction(totalDuration(actions)), actions_(std::move(actions)) {
+Sequence::Sequence(PooledVector<FiniteTimeAction*> actions) :
+    FiniteTimeAction(totalDuration(actions)), actions_(std::move(actions)) {
     for (FiniteTimeAction* action : actions_) {
         action->retain();
     }

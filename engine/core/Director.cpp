@@ -147,9 +147,7 @@ void Director::drawScene() {
     }
 }
 
-void Director::setOperationObserver(std::function<void(const char* op)> observer) {
-    observer_ = std::move(observer);
-}
+void Director::setOperationObserver(std::function<void(const char* op)> observer) { observer_ = std::move(observer); }
 
 void Director::notify(const char* op) {
     if (observer_) {

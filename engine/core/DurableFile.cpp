@@ -61,8 +61,7 @@ void syncFolder(const std::string& directory) {
 
 }  // namespace
 
-bool writeDurably(const std::string& directory, const std::string& path, const std::string& data,
-                  std::string& error) {
+bool writeDurably(const std::string& directory, const std::string& path, const std::string& data, std::string& error) {
     std::string temporary;
     const int fd = createTemporary(path, temporary);
     if (fd < 0) {

@@ -9,8 +9,7 @@ namespace engine {
 // other writer uses, created new (never through a link planted in the folder), then it is
 // synced, renamed over `path`, and the folder is synced. False, with the reason in
 // `error`, when it cannot be written; the old file is then untouched.
-bool writeDurably(const std::string& directory, const std::string& path, const std::string& data,
-                  std::string& error);
+bool writeDurably(const std::string& directory, const std::string& path, const std::string& data, std::string& error);
 
 // Writes all of `data` to the open file `fd`, through interruptions; false, with errno
 // set, at the first failure.

@@ -65,8 +65,7 @@ void EventDispatcher::insertSorted(const Entry& entry) {
 
 bool EventDispatcher::isRegistered(const EventListener* listener) const {
     auto same = [listener](const Entry& e) { return e.alive && e.listener == listener; };
-    return std::any_of(entries_.begin(), entries_.end(), same) ||
-           std::any_of(added_.begin(), added_.end(), same);
+    return std::any_of(entries_.begin(), entries_.end(), same) || std::any_of(added_.begin(), added_.end(), same);
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {

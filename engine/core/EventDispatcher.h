@@ -74,7 +74,12 @@ private:
     void observe(Input input, Vec2 location, KeyCode key = KeyCode::Unknown) const {
         if (inputObserver_) inputObserver_(input, location, key);
     }
-    struct Entry { EventListener* listener; int priority; unsigned order; bool alive; };
+    struct Entry {
+        EventListener* listener;
+        int priority;
+        unsigned order;
+        bool alive;
+    };
     void purge();
     void insertSorted(const Entry& entry);
     bool isRegistered(const EventListener* listener) const;

@@ -17,11 +17,9 @@ public:
     // them now, all at once. Loading is the same either way.
     virtual void prefetch(const std::vector<std::string>& /*fullPaths*/) {}
     // 0 on failure, with `error` saying why.
-    virtual unsigned loadTexture(const std::string& fullPath, int& width, int& height,
-                                 std::string& error) = 0;
-    virtual unsigned createTextTexture(const std::string& fontPath, int pixelSize,
-                                       const std::string& utf8Text, int hAlign, int& width,
-                                       int& height, std::string& error) = 0;
+    virtual unsigned loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) = 0;
+    virtual unsigned createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text,
+                                       int hAlign, int& width, int& height, std::string& error) = 0;
     virtual void destroyTexture(unsigned handle) = 0;
     // Draws the list onto a white-cleared frame; custom commands run in order.
     virtual void render(const Renderer& list) = 0;

@@ -83,16 +83,14 @@ void KeyValueStore::open(const std::string& directory) {
     }
     std::string contents, reason;
     switch (readRegularFile(path_, kLargestStoreFile, contents, reason)) {
-        case FileReadStatus::Missing:
-            return;
+        case FileReadStatus::Missing: return;
         case FileReadStatus::Unreadable:
             // Nothing is known of what it holds: it is neither set aside nor written over.
             writable_ = false;
             log("Store file \"%s\" cannot be read (%s); playing from defaults, and nothing is saved over it",
                 path_.c_str(), reason.c_str());
             return;
-        case FileReadStatus::TooLarge:
-            break;
+        case FileReadStatus::TooLarge: break;
         case FileReadStatus::Read:
             if (loadFromText(contents, reason)) {
                 return;
@@ -133,11 +131,11 @@ void KeyValueStore::setDamagedFileAside(const std::string& reason) {
     std::string error;
     const std::string aside = setFileAside(path_, error);
     if (aside.empty()) {
-        log("Store file \"%s\" is unusable (%s) and could not be set aside (%s); starting from defaults",
-            path_.c_str(), reason.c_str(), error.c_str());
+        log("Store file \"%s\" is unusable (%s) and could not be set aside (%s); starting from defaults", path_.c_str(),
+            reason.c_str(), error.c_str());
     } else {
-        log("Store file \"%s\" is unusable (%s); kept as \"%s\", starting from defaults", path_.c_str(),
-            reason.c_str(), aside.c_str());
+        log("Store file \"%s\" is unusable (%s); kept as \"%s\", starting from defaults", path_.c_str(), reason.c_str(),
+            aside.c_str());
     }
 }
 

@@ -51,7 +51,10 @@ private:
     KeyValueStore() = default;
     void setDamagedFileAside(const std::string& reason);
     void setValue(const std::string& key, const char* type, std::string text);
-    struct Value { std::string type; std::string text; };
+    struct Value {
+        std::string type;
+        std::string text;
+    };
     std::map<std::string, Value> values_;
     std::string directory_;
     std::string path_;

@@ -17,8 +17,8 @@ void reportFontFailure(const std::string& fontFile, const std::string& text, con
 
 }  // namespace
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                            Size dimensions, TextHAlign hAlign, TextVAlign vAlign) {
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
+                            TextHAlign hAlign, TextVAlign vAlign) {
     Label* label = new Label();
     label->text_ = text;
     label->fontFile_ = fontFile;
@@ -58,9 +58,8 @@ void Label::render() {
     int width = 0;
     int height = 0;
     std::string error;
-    const unsigned handle =
-        device->createTextTexture(FileUtils::instance().fullPath(fontFile_), pixelSize, text_,
-                                  static_cast<int>(hAlign_), width, height, error);
+    const unsigned handle = device->createTextTexture(FileUtils::instance().fullPath(fontFile_), pixelSize, text_,
+                                                      static_cast<int>(hAlign_), width, height, error);
     if (handle == 0) {
         reportFontFailure(fontFile_, text_, error);
         return;

@@ -12,9 +12,8 @@ enum class TextVAlign { Top, Center, Bottom };
 class Label : public Sprite {
 public:
     // Null font file or size 0 gives a label that draws nothing (one log line).
-    static Label* createWithTTF(const std::string& text, const std::string& fontFile,
-                                float fontSize, Size dimensions = {},
-                                TextHAlign hAlign = TextHAlign::Left,
+    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                Size dimensions = {}, TextHAlign hAlign = TextHAlign::Left,
                                 TextVAlign vAlign = TextVAlign::Top);
     const char* getTypeName() const override { return "Label"; }
     void setString(const std::string& text);

@@ -134,8 +134,7 @@ Affine Node::getNodeToWorldTransform() const {
 }
 
 Vec2 Node::getWorldAnchorPosition() const {
-    return getNodeToWorldTransform().apply(
-        {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height});
+    return getNodeToWorldTransform().apply({anchor_.x * contentSize_.width, anchor_.y * contentSize_.height});
 }
 
 Action* Node::runAction(Action* action) {
@@ -147,14 +146,12 @@ Action* Node::runAction(Action* action) {
 
 void Node::stopAllActions() { Director::instance().getActionManager().removeAllActionsFromTarget(this); }
 
-
 int Node::getNumberOfRunningActions() const {
     return Director::instance().getActionManager().getNumberOfRunningActionsInTarget(this);
 }
 
 void Node::scheduleUpdate(float interval) {
-    Director::instance().getScheduler().schedule(this, kUpdateKey, interval,
-                                                 [this](float dt) { update(dt); });
+    Director::instance().getScheduler().schedule(this, kUpdateKey, interval, [this](float dt) { update(dt); });
 }
 
 void Node::unscheduleUpdate() { unschedule(kUpdateKey); }

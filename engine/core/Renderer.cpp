@@ -8,8 +8,8 @@ void Renderer::clear() {
 }
 
 void Renderer::addQuad(unsigned texture, const Vertex (&quad)[4]) {
-    const bool continuesRun = !commands_.empty() && commands_.back().kind == DrawCommand::Kind::Quads &&
-                              commands_.back().texture == texture;
+    const bool continuesRun =
+        !commands_.empty() && commands_.back().kind == DrawCommand::Kind::Quads && commands_.back().texture == texture;
     if (continuesRun) {
         ++commands_.back().quadCount;
     } else {

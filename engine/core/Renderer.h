@@ -7,8 +7,8 @@
 namespace engine {
 
 struct Vertex {
-    float x, y;          // window pixels, origin lower left
-    float u, v;          // texture coordinates 0..1, v down from the top of the texture
+    float x, y;  // window pixels, origin lower left
+    float u, v;  // texture coordinates 0..1, v down from the top of the texture
     std::uint8_t r, g, b, a;
 };
 
@@ -23,8 +23,8 @@ struct CustomCommand {
 // One entry of the frame's draw list: a run of quads of one texture, or a custom command.
 struct DrawCommand {
     enum class Kind { Quads, Custom } kind;
-    unsigned texture = 0;        // Quads: texture handle
-    std::size_t firstVertex = 0; // Quads: 4 vertices per quad in `vertices`
+    unsigned texture = 0;         // Quads: texture handle
+    std::size_t firstVertex = 0;  // Quads: 4 vertices per quad in `vertices`
     std::size_t quadCount = 0;
     CustomCommand* custom = nullptr;
 };

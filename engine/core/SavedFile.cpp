@@ -41,8 +41,7 @@ FileReadStatus failure(FileReadStatus status, std::string& error, std::string re
 
 }  // namespace
 
-FileReadStatus readRegularFile(const std::string& path, std::size_t limit, std::string& contents,
-                               std::string& error) {
+FileReadStatus readRegularFile(const std::string& path, std::size_t limit, std::string& contents, std::string& error) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {

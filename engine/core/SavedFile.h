@@ -12,8 +12,7 @@ enum class FileReadStatus {
     TooLarge,    // a regular file over the limit: its contents are not what was asked for
     Unreadable,  // a folder, a FIFO, a device, no permission, an I/O error: nothing about its contents
 };
-FileReadStatus readRegularFile(const std::string& path, std::size_t limit, std::string& contents,
-                               std::string& error);
+FileReadStatus readRegularFile(const std::string& path, std::size_t limit, std::string& contents, std::string& error);
 
 // Renames a damaged saved file to "<path>.damaged-<time>", or "-<time>-2", "-3"... when a
 // file set aside earlier has that name, so no copy set aside is ever replaced. The new

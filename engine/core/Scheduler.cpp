@@ -8,8 +8,7 @@
 
 namespace engine {
 
-void Scheduler::schedule(Ref* target, const std::string& key, float interval,
-                         std::function<void(float)> callback) {
+void Scheduler::schedule(Ref* target, const std::string& key, float interval, std::function<void(float)> callback) {
     if (!target || !callback) {
         return;
     }
@@ -78,8 +77,7 @@ void Scheduler::update(float dt) {
 
 std::size_t Scheduler::size() const {
     return static_cast<std::size_t>(
-        std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.alive; }) +
-        added_.size());
+        std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.alive; }) + added_.size());
 }
 
 }  // namespace engine

@@ -12,8 +12,7 @@ class Ref;
 // frame); timers run in the order they were scheduled.
 class Scheduler {
 public:
-    void schedule(Ref* target, const std::string& key, float interval,
-                  std::function<void(float)> callback);
+    void schedule(Ref* target, const std::string& key, float interval, std::function<void(float)> callback);
     void unschedule(Ref* target, const std::string& key);
     void unscheduleAllForTarget(Ref* target);
     void update(float dt);

@@ -20,9 +20,7 @@ constexpr bool kUnderAddressSanitizer = true;
 constexpr bool kUnderAddressSanitizer = false;
 #endif
 
-std::size_t sizeClassOf(std::size_t bytes) {
-    return (bytes == 0 ? 0 : (bytes - 1) / SmallObjectPool::kGranularity);
-}
+std::size_t sizeClassOf(std::size_t bytes) { return (bytes == 0 ? 0 : (bytes - 1) / SmallObjectPool::kGranularity); }
 
 std::size_t blockBytesOf(std::size_t sizeClass) { return (sizeClass + 1) * SmallObjectPool::kGranularity; }
 

@@ -65,7 +65,9 @@ struct PoolAllocator {
     void deallocate(T* block, std::size_t count) noexcept { deallocateSmallObject(block, count * sizeof(T)); }
 
     template <class U>
-    bool operator==(const PoolAllocator<U>&) const noexcept { return true; }
+    bool operator==(const PoolAllocator<U>&) const noexcept {
+        return true;
+    }
 };
 
 // A list whose storage, once grown, is recycled from the pool when it goes.

@@ -31,8 +31,8 @@ public:
     bool isFlippedX() const { return flippedX_; }
     void setColor(Color3 c) { color_ = c; }
     Color3 getColor() const { return color_; }
-    const std::string& getFileName() const { return fileName_; }    // "" unless from a file
-    const std::string& getFrameName() const;                        // "" unless from a frame
+    const std::string& getFileName() const { return fileName_; }  // "" unless from a file
+    const std::string& getFrameName() const;                      // "" unless from a frame
 
     void draw(Renderer& renderer, const Affine& transform) override;
 

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Vec2 offset,
-                                 Size originalSize) {
+SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize) {
     SpriteFrame* frame = new SpriteFrame();
     frame->texture_ = texture;
     if (texture) {

@@ -13,8 +13,8 @@ namespace engine {
 // the transparent border that trimming removed.
 class SpriteFrame : public Ref {
 public:
-    static SpriteFrame* create(Texture* texture, Rect rect, bool rotated = false,
-                               Vec2 offset = {}, Size originalSize = {});
+    static SpriteFrame* create(Texture* texture, Rect rect, bool rotated = false, Vec2 offset = {},
+                               Size originalSize = {});
     ~SpriteFrame() override;
     Texture* getTexture() const { return texture_; }
     Rect getRect() const { return rect_; }

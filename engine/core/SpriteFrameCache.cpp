@@ -62,8 +62,7 @@ bool liesInside(const FrameFields& fields, const Texture& texture) {
     const float wide = fields.rotated ? r.size.height : r.size.width;
     const float high = fields.rotated ? r.size.width : r.size.height;
     return r.origin.x >= 0 && r.origin.y >= 0 && r.size.width > 0 && r.size.height > 0 &&
-           r.origin.x + wide <= float(texture.getPixelsWide()) &&
-           r.origin.y + high <= float(texture.getPixelsHigh());
+           r.origin.x + wide <= float(texture.getPixelsWide()) && r.origin.y + high <= float(texture.getPixelsHigh());
 }
 
 std::string folderOf(const std::string& path) {
@@ -100,8 +99,8 @@ SpriteFrame* makeFrame(const std::string& plistPath, const std::string& name, pu
         return nullptr;
     }
     if (!liesInside(fields, *texture)) {
-        log("Sprite frame \"%s\" in \"%s\" lies outside its %dx%d texture; skipped", name.c_str(),
-            plistPath.c_str(), texture->getPixelsWide(), texture->getPixelsHigh());
+        log("Sprite frame \"%s\" in \"%s\" lies outside its %dx%d texture; skipped", name.c_str(), plistPath.c_str(),
+            texture->getPixelsWide(), texture->getPixelsHigh());
         return nullptr;
     }
     SpriteFrame* frame = SpriteFrame::create(texture, fields.rect, fields.rotated, fields.offset, fields.sourceSize);
@@ -181,8 +180,8 @@ bool SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& 
         if (!isSheetLoaded(plistPaths[i])) {
             readSheet(plistPaths[i], sheets[i]);
             // Sheets may share a texture (or be named twice): each picture is decoded once.
-            if (sheets[i].failure.empty() && std::find(texturePaths.begin(), texturePaths.end(),
-                                                       sheets[i].texturePath) == texturePaths.end()) {
+            if (sheets[i].failure.empty() &&
+                std::find(texturePaths.begin(), texturePaths.end(), sheets[i].texturePath) == texturePaths.end()) {
                 texturePaths.push_back(sheets[i].texturePath);
             }
         }

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-Texture::Texture(unsigned handle, int width, int height, std::string path)
-    : handle_(handle), width_(width), height_(height), path_(std::move(path)) {}
+Texture::Texture(unsigned handle, int width, int height, std::string path) :
+    handle_(handle), width_(width), height_(height), path_(std::move(path)) {}
 
 Texture::~Texture() {
     GraphicsDevice* device = Director::instance().getGraphicsDevice();

@@ -39,7 +39,10 @@ public:
 
 private:
     TextureCache() = default;
-    struct Entry { std::string path; Texture* texture; };
+    struct Entry {
+        std::string path;
+        Texture* texture;
+    };
     const Entry* entryOf(const std::string& path) const;  // null if never asked for
     std::vector<Entry> entries_;
 };

@@ -9,19 +9,19 @@
 #include "core/Application.h"
 #include "core/AudioEngine.h"
 #include "core/Director.h"
-#include "runtime/GameSession.h"
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "headless/SceneDump.h"
-#include "sdl/SdlGraphicsDevice.h"
-#include "sdl/SdlLibraries.h"
-#include "sdl/SdlView.h"
-#include "runtime/SilentAudio.h"
-#include "sdl/SoftwareTarget.h"
 #include "headless/Trace.h"
 #include "headless/TracingAudio.h"
 #include "headless/TracingHost.h"
+#include "runtime/GameSession.h"
+#include "runtime/SilentAudio.h"
+#include "sdl/SdlGraphicsDevice.h"
+#include "sdl/SdlLibraries.h"
+#include "sdl/SdlView.h"
+#include "sdl/SoftwareTarget.h"
 
 namespace engine {
 
@@ -47,15 +47,15 @@ Vec2 inFrame(Vec2 windowPoint) { return Director::instance().getFrameTransform()
 }  // namespace
 
 struct HeadlessRunner::State {
-    explicit State(RunOptions runOptions)
-        : options(std::move(runOptions)),
-          libraries(false),
-          target(options.windowSize),
-          device(target.renderer()),
-          trace(options.tracePath, options.keepTrace),
-          tracingAudio(silentAudio, trace),
-          fallbackHost(defaultHost()),
-          tracingHost(fallbackHost, trace) {
+    explicit State(RunOptions runOptions) :
+        options(std::move(runOptions)),
+        libraries(false),
+        target(options.windowSize),
+        device(target.renderer()),
+        trace(options.tracePath, options.keepTrace),
+        tracingAudio(silentAudio, trace),
+        fallbackHost(defaultHost()),
+        tracingHost(fallbackHost, trace) {
         if (!options.tracePath.empty() && !trace.isFileOpen()) {
             throw std::runtime_error("cannot create the trace file " + options.tracePath);
         }

@@ -13,8 +13,8 @@ namespace engine {
 
 // Without a data folder the run keeps its store in a fresh temporary folder.
 struct RunOptions : SessionSettings {
-    std::string tracePath;        // "" = no trace file
-    bool keepTrace = true;        // the trace in memory, for traceLines() and countTrace()
+    std::string tracePath;  // "" = no trace file
+    bool keepTrace = true;  // the trace in memory, for traceLines() and countTrace()
     bool skipDrawing = false;
 };
 
@@ -29,29 +29,29 @@ public:
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
-    void launch();                        // the options' application factory, its launch handler
-    void step(int frames = 1);            // main-loop iterations with the fixed dt
-    void runSeconds(float seconds);       // ceil(seconds / dt) frames
+    void launch();                   // the options' application factory, its launch handler
+    void step(int frames = 1);       // main-loop iterations with the fixed dt
+    void runSeconds(float seconds);  // ceil(seconds / dt) frames
 
     // Window pixels, origin lower left, mapped into the game's frame; applied before the
     // next step.
     void touchDown(Vec2 p);
     void touchMove(Vec2 p);
     void touchUp(Vec2 p);
-    void tap(Vec2 p);                     // down, one step, up
+    void tap(Vec2 p);  // down, one step, up
 
     void backKey();
     void background();
     void foreground();
 
     bool screenshot(const std::string& pngPath);
-    std::string dumpJson() const;         // the running scene as one JSON tree
+    std::string dumpJson() const;  // the running scene as one JSON tree
     unsigned long frame() const;
-    const std::vector<std::string>& traceLines() const;     // every trace line so far, JSON text
-    const std::string& traceError() const;  // "" while the trace file holds every line
-    std::size_t countTrace(const std::string& needle) const; // lines containing the text
+    const std::vector<std::string>& traceLines() const;       // every trace line so far, JSON text
+    const std::string& traceError() const;                    // "" while the trace file holds every line
+    std::size_t countTrace(const std::string& needle) const;  // lines containing the text
 
-    void setHost(Host* host);             // the real host to wrap (default: the engine's default host)
+    void setHost(Host* host);  // the real host to wrap (default: the engine's default host)
     // The game's way to end the run (the host's finishGame): the script player stops after
     // the current frame.
     void requestQuit();

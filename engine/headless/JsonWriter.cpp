@@ -21,19 +21,19 @@ void appendJsonString(std::string& out, std::string_view text) {
             continue;
         }
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out += escaped;
+                } else {
+                    out += c;
+                }
         }
     }
     out += '"';
@@ -63,10 +63,22 @@ void JsonWriter::close(char bracket) {
     firstInScope_.pop_back();
 }
 
-JsonWriter& JsonWriter::beginObject() { open('{'); return *this; }
-JsonWriter& JsonWriter::endObject() { close('}'); return *this; }
-JsonWriter& JsonWriter::beginArray() { open('['); return *this; }
-JsonWriter& JsonWriter::endArray() { close(']'); return *this; }
+JsonWriter& JsonWriter::beginObject() {
+    open('{');
+    return *this;
+}
+JsonWriter& JsonWriter::endObject() {
+    close('}');
+    return *this;
+}
+JsonWriter& JsonWriter::beginArray() {
+    open('[');
+    return *this;
+}
+JsonWriter& JsonWriter::endArray() {
+    close(']');
+    return *this;
+}
 
 JsonWriter& JsonWriter::key(std::string_view name) {
     separate();

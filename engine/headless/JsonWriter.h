@@ -28,7 +28,9 @@ public:
     JsonWriter& raw(std::string_view json);
 
     template <class T>
-    JsonWriter& field(std::string_view name, const T& v) { return key(name).value(v); }
+    JsonWriter& field(std::string_view name, const T& v) {
+        return key(name).value(v);
+    }
     JsonWriter& pair(std::string_view name, float x, float y);
 
 private:

@@ -1,9 +1,9 @@
 #include "headless/SceneDump.h"
 
-#include "headless/JsonWriter.h"
 #include "core/Label.h"
 #include "core/Node.h"
 #include "core/Sprite.h"
+#include "headless/JsonWriter.h"
 
 namespace engine {
 

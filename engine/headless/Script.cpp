@@ -50,9 +50,7 @@ bool parseFrame(std::string_view word, unsigned long& frame) {
     return status == std::errc() && end == word.data() + word.size() && !word.empty() && frame <= kLastFrame;
 }
 
-bool parseCoordinate(std::string_view word, float& value) {
-    return parseFloat(word, value) && std::isfinite(value);
-}
+bool parseCoordinate(std::string_view word, float& value) { return parseFloat(word, value) && std::isfinite(value); }
 
 const CommandKind* findKind(std::string_view name) {
     auto found = std::find_if(kCommandKinds.begin(), kCommandKinds.end(),
@@ -89,25 +87,24 @@ bool parsePoint(std::string_view name, std::string_view rest, Vec2& point, std::
 
 bool parseArguments(const CommandKind& kind, std::string_view rest, ScriptCommand& command, std::string& reason) {
     switch (kind.arguments) {
-    case Arguments::Point:
-        return parsePoint(kind.name, rest, command.point, reason);
-    case Arguments::File:
-        if (rest.empty()) {
-            reason = std::string(kind.name) + " needs a file name";
-            return false;
-        }
-        if (rest.find('\0') != std::string_view::npos) {
-            reason = std::string(kind.name) + " file name " + quoted(rest) + " holds a NUL byte";
-            return false;
-        }
-        command.file = std::string(rest);
-        return true;
-    case Arguments::None:
-        if (!rest.empty()) {
-            reason = "unexpected " + quoted(rest) + " after " + std::string(kind.name);
-            return false;
-        }
-        return true;
+        case Arguments::Point: return parsePoint(kind.name, rest, command.point, reason);
+        case Arguments::File:
+            if (rest.empty()) {
+                reason = std::string(kind.name) + " needs a file name";
+                return false;
+            }
+            if (rest.find('\0') != std::string_view::npos) {
+                reason = std::string(kind.name) + " file name " + quoted(rest) + " holds a NUL byte";
+                return false;
+            }
+            command.file = std::string(rest);
+            return true;
+        case Arguments::None:
+            if (!rest.empty()) {
+                reason = "unexpected " + quoted(rest) + " after " + std::string(kind.name);
+                return false;
+            }
+            return true;
     }
     return false;
 }
@@ -116,9 +113,9 @@ bool parseLine(std::string_view text, ScriptCommand& command, std::string& reaso
     std::string_view rest = text;
     const std::string_view frameWord = nextWord(rest);
     if (!parseFrame(frameWord, command.frame)) {
-        reason = isWholeNumber(frameWord) ? "frame number " + quoted(frameWord) + " is past the last frame, " +
-                                                std::to_string(kLastFrame)
-                                          : "bad frame number " + quoted(frameWord);
+        reason = isWholeNumber(frameWord)
+                     ? "frame number " + quoted(frameWord) + " is past the last frame, " + std::to_string(kLastFrame)
+                     : "bad frame number " + quoted(frameWord);
         return false;
     }
     const std::string_view name = nextWord(rest);

@@ -40,8 +40,8 @@ bool capture(HeadlessRunner& runner, const ScriptCommand& command) {
 
 class Player {
 public:
-    Player(HeadlessRunner& runner, const Script& script, const FrameObserver& afterFrame)
-        : runner_(runner), script_(script), afterFrame_(afterFrame) {}
+    Player(HeadlessRunner& runner, const Script& script, const FrameObserver& afterFrame) :
+        runner_(runner), script_(script), afterFrame_(afterFrame) {}
 
     int play(unsigned long end) {
         while (runner_.frame() < end && !runner_.isQuitRequested()) {
@@ -78,15 +78,15 @@ private:
 
     void apply(const ScriptCommand& command) {
         switch (command.action) {
-        case ScriptAction::Down: runner_.touchDown(command.point); break;
-        case ScriptAction::Move: runner_.touchMove(command.point); break;
-        case ScriptAction::Up: runner_.touchUp(command.point); break;
-        case ScriptAction::Back: runner_.backKey(); break;
-        case ScriptAction::Background: runner_.background(); break;
-        case ScriptAction::Foreground: runner_.foreground(); break;
-        case ScriptAction::Shot:
-        case ScriptAction::Dump: pendingCaptures_.push_back(&command); break;
-        case ScriptAction::Quit: break;
+            case ScriptAction::Down: runner_.touchDown(command.point); break;
+            case ScriptAction::Move: runner_.touchMove(command.point); break;
+            case ScriptAction::Up: runner_.touchUp(command.point); break;
+            case ScriptAction::Back: runner_.backKey(); break;
+            case ScriptAction::Background: runner_.background(); break;
+            case ScriptAction::Foreground: runner_.foreground(); break;
+            case ScriptAction::Shot:
+            case ScriptAction::Dump: pendingCaptures_.push_back(&command); break;
+            case ScriptAction::Quit: break;
         }
     }
 

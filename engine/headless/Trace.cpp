@@ -113,9 +113,8 @@ void Trace::app(std::string_view op) {
 }
 
 std::size_t Trace::count(std::string_view needle) const {
-    return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& line) {
-        return line.find(needle) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        lines_.begin(), lines_.end(), [&](const std::string& line) { return line.find(needle) != std::string::npos; }));
 }
 
 }  // namespace engine

@@ -13,8 +13,8 @@
 
 namespace engine {
 
-GameSession::GameSession(SessionSettings settings)
-    : settings_(std::move(settings)), dataFolderLock_(settings_.dataDir) {
+GameSession::GameSession(SessionSettings settings) :
+    settings_(std::move(settings)), dataFolderLock_(settings_.dataDir) {
     FileUtils::instance().setAssetRoot(settings_.assetRoot.empty() ? SKETCH_ASSETS_DIR : settings_.assetRoot);
     KeyValueStore::instance().open(settings_.dataDir);
     setRandomSeed(settings_.seed);

@@ -128,8 +128,10 @@ ReplayHeaderStatus parseReplayHeader(std::string_view script, ReplayHeader& head
         return damaged(1, "bad format line '" + std::string(*first) + "'", reason);
     }
     if (format != ReplayHeader::kFormat) {
-        return damaged(1, "replay format " + std::to_string(format) + ", this build reads format " +
-                              std::to_string(ReplayHeader::kFormat), reason);
+        return damaged(1,
+                       "replay format " + std::to_string(format) + ", this build reads format " +
+                           std::to_string(ReplayHeader::kFormat),
+                       reason);
     }
     Seen seen;
     int lineNumber = 1;

@@ -36,7 +36,7 @@ struct ReplayHeader {
 std::string formatReplayHeader(const ReplayHeader& header);
 
 enum class ReplayHeaderStatus {
-    Absent,   // a plain script: its first line is not a replay's
+    Absent,  // a plain script: its first line is not a replay's
     Read,
     Damaged,  // a replay's first line, but a line of the header is not understood
 };

@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::uint8_t kFormat = 1;
 constexpr std::uint8_t kExactFloats = 0x80;  // a touch whose point is given as raw floats
-constexpr float kSteps = 16.0f;               // sixteenths of a pixel
-constexpr std::size_t kMaxReplay = 1 << 24;   // what a decoded code may grow to
+constexpr float kSteps = 16.0f;              // sixteenths of a pixel
+constexpr std::size_t kMaxReplay = 1 << 24;  // what a decoded code may grow to
 constexpr std::array<std::string_view, 6> kKinds{"down", "move", "up", "back", "background", "foreground"};
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
@@ -74,13 +74,13 @@ std::optional<Input> readInput(std::string_view line) {
         return std::nullopt;
     }
     input.kind = 0;
-    while (input.kind < kKinds.size() && kKinds[input.kind] != words[1]) ++input.kind;
+    while (input.kind < kKinds.size() && kKinds[input.kind] != words[1])
+        ++input.kind;
     if (input.kind == kKinds.size() || words.size() != (isTouch(input.kind) ? 4u : 2u)) {
         return std::nullopt;
     }
-    if (isTouch(input.kind) &&
-        !(parseFloat(words[2], input.x) && parseFloat(words[3], input.y) && floatText(input.x) == words[2] &&
-          floatText(input.y) == words[3])) {
+    if (isTouch(input.kind) && !(parseFloat(words[2], input.x) && parseFloat(words[3], input.y) &&
+                                 floatText(input.x) == words[2] && floatText(input.y) == words[3])) {
         return std::nullopt;
     }
     return input;
@@ -97,7 +97,8 @@ To bitsAs(const From& from) {
 
 void putFloat(std::vector<std::uint8_t>& out, float value) {
     const auto bits = bitsAs<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(bits >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>(bits >> shift));
 }
 
 class Writer {
@@ -136,7 +137,8 @@ public:
         for (std::uint8_t byte : out_) {
             buffer = (buffer << 8) | byte;
             bits += 8;
-            while (bits >= 6) code += kAlphabet[(buffer >> (bits -= 6)) & 63];
+            while (bits >= 6)
+                code += kAlphabet[(buffer >> (bits -= 6)) & 63];
         }
         if (bits > 0) code += kAlphabet[(buffer << (6 - bits)) & 63];
         return code;

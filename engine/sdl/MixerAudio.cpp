@@ -123,9 +123,7 @@ Mix_Chunk* MixerAudio::effect(const std::string& path) {
     return chunk;
 }
 
-void MixerAudio::preloadBackgroundMusic(const std::string& path) {
-    music(path);
-}
+void MixerAudio::preloadBackgroundMusic(const std::string& path) { music(path); }
 
 void MixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
     Mix_Music* piece = music(path);
@@ -141,21 +139,13 @@ void MixerAudio::stopBackgroundMusic(bool releaseData) {
     }
 }
 
-void MixerAudio::pauseBackgroundMusic() {
-    Mix_PauseMusic();
-}
+void MixerAudio::pauseBackgroundMusic() { Mix_PauseMusic(); }
 
-void MixerAudio::resumeBackgroundMusic() {
-    Mix_ResumeMusic();
-}
+void MixerAudio::resumeBackgroundMusic() { Mix_ResumeMusic(); }
 
-bool MixerAudio::isBackgroundMusicPlaying() const {
-    return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
-}
+bool MixerAudio::isBackgroundMusicPlaying() const { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
 
-void MixerAudio::preloadEffect(const std::string& path) {
-    effect(path);
-}
+void MixerAudio::preloadEffect(const std::string& path) { effect(path); }
 
 // With every channel busy the oldest effect gives way to the new one.
 int MixerAudio::freeChannel() {

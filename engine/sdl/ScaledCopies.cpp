@@ -32,8 +32,7 @@ void ScaledCopies::startFrame(std::size_t frameBytes) {
     budget_ = std::max(kLeastBudget, frameBytes * kFramesOfBudget);
 }
 
-SDL_Texture* ScaledCopies::find(unsigned handle, SDL_Texture* texture, const SDL_Rect& source, int width,
-                                int height) {
+SDL_Texture* ScaledCopies::find(unsigned handle, SDL_Texture* texture, const SDL_Rect& source, int width, int height) {
     auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
         return e.handle == handle && e.width == width && e.height == height && sameRect(e.source, source);
     });
@@ -63,7 +62,8 @@ SDL_Texture* ScaledCopies::makeCopy(SDL_Texture* texture, const SDL_Rect& source
     SDL_GetTextureBlendMode(texture, &blendMode);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
-    const bool drawn = SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, texture, &source, nullptr) == 0;
+    const bool drawn =
+        SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, texture, &source, nullptr) == 0;
     SDL_SetRenderTarget(renderer_, previousTarget);
     SDL_SetTextureBlendMode(texture, blendMode);
     if (!drawn) {

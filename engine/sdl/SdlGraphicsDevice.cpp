@@ -19,9 +19,9 @@ constexpr int kQuadCorners[kIndicesPerQuad] = {0, 1, 2, 2, 3, 0};
 
 int wrappedAlignment(int hAlign) {
     switch (hAlign) {
-    case 1: return TTF_WRAPPED_ALIGN_CENTER;
-    case 2: return TTF_WRAPPED_ALIGN_RIGHT;
-    default: return TTF_WRAPPED_ALIGN_LEFT;
+        case 1: return TTF_WRAPPED_ALIGN_CENTER;
+        case 2: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_LEFT;
     }
 }
 
@@ -58,7 +58,8 @@ TexelFacts scanTexels(SDL_Surface* surface) {
     for (int y = 0; y < argb->h && facts.opaque; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         facts.opaque = std::all_of(row, row + argb->w, [](Uint32 pixel) { return (pixel >> 24) == 0xff; });
-        facts.blank = facts.blank && std::all_of(row, row + argb->w, [](Uint32 pixel) { return pixel == kOpaqueWhite; });
+        facts.blank =
+            facts.blank && std::all_of(row, row + argb->w, [](Uint32 pixel) { return pixel == kOpaqueWhite; });
     }
     facts.blank = facts.blank && facts.opaque;
     if (converts) {
@@ -106,8 +107,7 @@ void SdlGraphicsDevice::prefetch(const std::vector<std::string>& fullPaths) {
 // (any other order takes a per-channel path); accelerated renderers take what comes.
 unsigned SdlGraphicsDevice::pictureFormat() const { return software_ ? SDL_PIXELFORMAT_ARGB8888 : 0; }
 
-unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width, int& height,
-                                        std::string& error) {
+unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) {
     SDL_Surface* surface = prefetched_.take(fullPath);
     if (!surface) {
         surface = decodePicture(fullPath, pictureFormat());
@@ -121,9 +121,8 @@ unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width,
     return adoptSurface(surface, error);
 }
 
-unsigned SdlGraphicsDevice::createTextTexture(const std::string& fontPath, int pixelSize,
-                                              const std::string& utf8Text, int hAlign, int& width,
-                                              int& height, std::string& error) {
+unsigned SdlGraphicsDevice::createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text,
+                                              int hAlign, int& width, int& height, std::string& error) {
     TTF_Font* font = fonts_.get(fontPath, pixelSize, error);
     if (!font) {
         return 0;
@@ -352,7 +351,8 @@ void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<
 // the occasion; such quads go to the triangle filler instead, unless scaled beforehand.
 bool SdlGraphicsDevice::copiesWithoutScratch(const UprightCopy& copy, Size frame) {
     const SDL_Rect& d = copy.destination;
-    return copy.unscaled() || (d.x >= 0 && d.y >= 0 && float(d.x + d.w) <= frame.width && float(d.y + d.h) <= frame.height);
+    return copy.unscaled() ||
+           (d.x >= 0 && d.y >= 0 && float(d.x + d.w) <= frame.width && float(d.y + d.h) <= frame.height);
 }
 
 // False when the quad is left to the triangle filler.
@@ -384,8 +384,8 @@ bool SdlGraphicsDevice::drawAsCopy(unsigned handle, const Slot& slot, const Upri
     return true;
 }
 
-void SdlGraphicsDevice::drawCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source,
-                                 const SDL_Rect& destination, SDL_Color colour) {
+void SdlGraphicsDevice::drawCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source, const SDL_Rect& destination,
+                                 SDL_Color colour) {
     stillBlank_ = false;
     SDL_SetTextureBlendMode(texture, opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);

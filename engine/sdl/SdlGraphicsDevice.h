@@ -5,8 +5,8 @@
 
 #include <SDL_render.h>
 
-#include "core/Math.h"
 #include "core/GraphicsDevice.h"
+#include "core/Math.h"
 #include "core/Renderer.h"
 #include "sdl/FontCache.h"
 #include "sdl/FrameMargins.h"
@@ -28,11 +28,9 @@ public:
 
     // Decodes them on worker threads; loadTexture() then takes the decoded picture.
     void prefetch(const std::vector<std::string>& fullPaths) override;
-    unsigned loadTexture(const std::string& fullPath, int& width, int& height,
-                         std::string& error) override;
-    unsigned createTextTexture(const std::string& fontPath, int pixelSize,
-                               const std::string& utf8Text, int hAlign, int& width, int& height,
-                               std::string& error) override;
+    unsigned loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) override;
+    unsigned createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text, int hAlign,
+                               int& width, int& height, std::string& error) override;
     void destroyTexture(unsigned handle) override;
     void render(const Renderer& list) override;
     void setFrameTransform(const FrameTransform& transform) override;
@@ -78,12 +76,12 @@ private:
     ScaledCopies scaledCopies_;
     FrameMargins margins_;
     std::optional<FrameTransform> transform_;  // none: the frame is the whole output
-    std::vector<Slot> textures_;  // handle - 1 -> texture
+    std::vector<Slot> textures_;               // handle - 1 -> texture
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> quadIndices_;
     std::vector<std::size_t> firstVisible_;  // per command of the frame being drawn
     bool drawEveryQuad_ = false;
-    bool stillBlank_ = false;                // nothing drawn since the clear
+    bool stillBlank_ = false;  // nothing drawn since the clear
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-SdlView::SdlView(std::string title, Size frameSize, GraphicsDevice& device)
-    : title_(std::move(title)), frameSize_(frameSize), device_(device), scissor_{{0, 0}, frameSize} {}
+SdlView::SdlView(std::string title, Size frameSize, GraphicsDevice& device) :
+    title_(std::move(title)), frameSize_(frameSize), device_(device), scissor_{{0, 0}, frameSize} {}
 
 void SdlView::setScissorEnabled(bool enabled) {
     scissorEnabled_ = enabled;

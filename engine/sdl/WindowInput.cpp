@@ -46,22 +46,14 @@ Vec2 fromFractions(float x, float y, const PointerSpace& space) {
 
 WindowInput::Request WindowInput::handle(const SDL_Event& event, const PointerSpace& space) {
     switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        handleMouseButton(event.button, space);
-        break;
-    case SDL_MOUSEMOTION:
-        handleMouseMotion(event.motion, space);
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        handleFinger(event.tfinger, space);
-        break;
-    case SDL_KEYUP:
-        return handleKeyUp(event.key);
-    default:
-        break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: handleMouseButton(event.button, space); break;
+        case SDL_MOUSEMOTION: handleMouseMotion(event.motion, space); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: handleFinger(event.tfinger, space); break;
+        case SDL_KEYUP: return handleKeyUp(event.key);
+        default: break;
     }
     return Request::None;
 }

@@ -11,8 +11,8 @@ namespace engine {
 // events arrive (minimising also takes the focus away, restoring may precede the focus).
 class WindowLifecycle {
 public:
-    WindowLifecycle(std::function<void()> onBackground, std::function<void()> onForeground)
-        : onBackground_(std::move(onBackground)), onForeground_(std::move(onForeground)) {}
+    WindowLifecycle(std::function<void()> onBackground, std::function<void()> onForeground) :
+        onBackground_(std::move(onBackground)), onForeground_(std::move(onForeground)) {}
 
     void handle(const SDL_Event& event);
     bool inBackground() const { return inBackground_; }

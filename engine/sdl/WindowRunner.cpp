@@ -10,17 +10,17 @@
 #include "core/Application.h"
 #include "core/AudioEngine.h"
 #include "core/Director.h"
-#include "sdl/FixedStep.h"
-#include "runtime/GameSession.h"
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
 #include "core/RandomDevice.h"
+#include "runtime/GameSession.h"
 #include "runtime/InputRecorder.h"
+#include "runtime/SilentAudio.h"
+#include "sdl/FixedStep.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/SdlGraphicsDevice.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlView.h"
-#include "runtime/SilentAudio.h"
 #include "sdl/Window.h"
 #include "sdl/WindowFrameClock.h"
 #include "sdl/WindowInput.h"
@@ -73,13 +73,13 @@ void warnIfUnwritable(const std::string& folder) {
 }  // namespace
 
 struct WindowRunner::State {
-    explicit State(WindowRunOptions runOptions)
-        : options(std::move(runOptions)),
-          audio(openAudio(options.mute)),
-          input(Director::instance().getEventDispatcher()),
-          lifecycle([this] { enterBackground(); }, [this] { enterForeground(); }),
-          clock(options.clock ? WindowFrameClock(options.clock) : WindowFrameClock()),
-          recorder(options.recordPath) {}
+    explicit State(WindowRunOptions runOptions) :
+        options(std::move(runOptions)),
+        audio(openAudio(options.mute)),
+        input(Director::instance().getEventDispatcher()),
+        lifecycle([this] { enterBackground(); }, [this] { enterForeground(); }),
+        clock(options.clock ? WindowFrameClock(options.clock) : WindowFrameClock()),
+        recorder(options.recordPath) {}
 
     View* openView(const std::string& title);
     void followDrawableSize();
@@ -211,13 +211,13 @@ void WindowRunner::State::enterForeground() {
 void WindowRunner::State::recordInput(EventDispatcher::Input kind, Vec2 location, KeyCode key) {
     const Vec2 point = launchTransform.toWindow(location);
     switch (kind) {
-    case EventDispatcher::Input::TouchBegan: recorder.touch(steps, "down", point); break;
-    case EventDispatcher::Input::TouchMoved: recorder.touch(steps, "move", point); break;
-    case EventDispatcher::Input::TouchEnded: recorder.touch(steps, "up", point); break;
-    case EventDispatcher::Input::TouchCancelled: break;
-    case EventDispatcher::Input::KeyReleased:
-        if (key == KeyCode::Back) recorder.command(steps, "back");
-        break;
+        case EventDispatcher::Input::TouchBegan: recorder.touch(steps, "down", point); break;
+        case EventDispatcher::Input::TouchMoved: recorder.touch(steps, "move", point); break;
+        case EventDispatcher::Input::TouchEnded: recorder.touch(steps, "up", point); break;
+        case EventDispatcher::Input::TouchCancelled: break;
+        case EventDispatcher::Input::KeyReleased:
+            if (key == KeyCode::Back) recorder.command(steps, "back");
+            break;
     }
 }
 

@@ -49,7 +49,8 @@ void parseLeaderboard(const std::uint8_t* data, std::size_t size) {
             }
         }
         if (!entries.empty()) {
-            board.report(entries.front().value + (entries.front().value < desktop::Leaderboard::kMaxScore), "2031-12-31");
+            board.report(entries.front().value + (entries.front().value < desktop::Leaderboard::kMaxScore),
+                         "2031-12-31");
             const desktop::Leaderboard reread(dataFolder().string());
             if (reread.entries() != board.entries()) {
                 std::abort();

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzInputs.h"
 #include "core/Director.h"
 #include "core/FileUtils.h"
-#include "FuzzInputs.h"
 #include "core/Log.h"
 #include "core/Ref.h"
 #include "core/Renderer.h"

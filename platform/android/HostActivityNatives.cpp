@@ -1,9 +1,9 @@
 #include <jni.h>
 
 #include "HostActivityNames.h"
-#include "core/Log.h"
 #include "Managers/DataMgr.h"
 #include "Managers/EventMgr.h"
+#include "core/Log.h"
 
 // Native methods of the host activity class. The two queries only read one integer; the
 // host calls getCurrEventNumberFromCpp during the synchronous reportAchievement call.

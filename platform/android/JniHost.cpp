@@ -18,8 +18,8 @@ constexpr JniHost::Method kFinishGame{"finishGame", "()V"};
 
 }  // namespace
 
-JniHost::JniHost(JavaVM& vm, JNIEnv& env, jclass hostClass, std::string className)
-    : vm_(vm), hostClass_(static_cast<jclass>(env.NewGlobalRef(hostClass))), className_(std::move(className)) {}
+JniHost::JniHost(JavaVM& vm, JNIEnv& env, jclass hostClass, std::string className) :
+    vm_(vm), hostClass_(static_cast<jclass>(env.NewGlobalRef(hostClass))), className_(std::move(className)) {}
 
 JniHost::~JniHost() {
     JNIEnv* env = nullptr;
@@ -43,8 +43,7 @@ jmethodID JniHost::find(JNIEnv& env, const Method& method) const {
     const jmethodID id = env.GetStaticMethodID(hostClass_, method.name, method.signature);
     if (!id) {
         env.ExceptionClear();
-        engine::log("Host activity %s has no static method %s %s", className_.c_str(), method.name,
-                    method.signature);
+        engine::log("Host activity %s has no static method %s %s", className_.c_str(), method.name, method.signature);
     }
     return id;
 }

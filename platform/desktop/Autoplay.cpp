@@ -24,7 +24,9 @@ constexpr unsigned long kFramesBetweenTries = 6;
 constexpr unsigned long kLongestWaitForCatch = 300;
 constexpr unsigned long kLongestHold = 240;
 
-bool near(float value, float expected) { return value > expected - kScaleTolerance && value < expected + kScaleTolerance; }
+bool near(float value, float expected) {
+    return value > expected - kScaleTolerance && value < expected + kScaleTolerance;
+}
 
 // The current score: the number after the slash of "BEST/CURRENT".
 int currentScoreOf(std::string_view board) {
@@ -46,9 +48,8 @@ std::mt19937 seededRandom(std::optional<std::uint32_t> seed) {
 
 }  // namespace
 
-Autoplay::Autoplay(float accuracy, std::optional<std::uint32_t> seed)
-    : random_(seededRandom(seed)),
-      releaseLevel_(kBandMiddle, std::max(0.0f, 1.0f - accuracy) * kSpreadAtZeroAccuracy) {}
+Autoplay::Autoplay(float accuracy, std::optional<std::uint32_t> seed) :
+    random_(seededRandom(seed)), releaseLevel_(kBandMiddle, std::max(0.0f, 1.0f - accuracy) * kSpreadAtZeroAccuracy) {}
 
 void Autoplay::afterFrame(engine::HeadlessRunner& runner) {
     frame_ = runner.frame();
@@ -57,25 +58,25 @@ void Autoplay::afterFrame(engine::HeadlessRunner& runner) {
     countScore(sight);
     noteGameOver(sight);
     switch (phase_) {
-    case Phase::Looking: look(runner, sight); break;
-    case Phase::Tapping:
-        runner.touchUp(touchAt_);
-        phase_ = Phase::Looking;
-        waitUntil_ = frame_ + kFramesBetweenTries;
-        break;
-    case Phase::Pressing:
-        if (near(sight.ballButton.scale, kPressedScale)) {
-            targetPercent_ = std::clamp(releaseLevel_(random_), kLowestAim, kHighestAim);
-            phase_ = Phase::Holding;
-            hold(runner, sight);
-        } else {
-            // The game did not take the press: let go and try again a little later.
+        case Phase::Looking: look(runner, sight); break;
+        case Phase::Tapping:
             runner.touchUp(touchAt_);
             phase_ = Phase::Looking;
             waitUntil_ = frame_ + kFramesBetweenTries;
-        }
-        break;
-    case Phase::Holding: hold(runner, sight); break;
+            break;
+        case Phase::Pressing:
+            if (near(sight.ballButton.scale, kPressedScale)) {
+                targetPercent_ = std::clamp(releaseLevel_(random_), kLowestAim, kHighestAim);
+                phase_ = Phase::Holding;
+                hold(runner, sight);
+            } else {
+                // The game did not take the press: let go and try again a little later.
+                runner.touchUp(touchAt_);
+                phase_ = Phase::Looking;
+                waitUntil_ = frame_ + kFramesBetweenTries;
+            }
+            break;
+        case Phase::Holding: hold(runner, sight); break;
     }
 }
 
@@ -96,8 +97,7 @@ void Autoplay::look(engine::HeadlessRunner& runner, const Sight& sight) {
 
 bool Autoplay::mayPress(const Sight& sight) const {
     const bool waitedLongEnough = ballCaught_ || frame_ - releasedAt_ > kLongestWaitForCatch;
-    return !sight.retryButton.shown && sight.ballButton.shown && near(sight.ballButton.scale, 1.0f) &&
-           waitedLongEnough;
+    return !sight.retryButton.shown && sight.ballButton.shown && near(sight.ballButton.scale, 1.0f) && waitedLongEnough;
 }
 
 void Autoplay::tap(engine::HeadlessRunner& runner, const SeenButton& button) {

@@ -45,10 +45,10 @@ private:
     engine::Vec2 touchAt_;
     float targetPercent_ = 0.0f;
     unsigned long frame_ = 0;
-    unsigned long waitUntil_ = 0;      // no new touch before this frame
+    unsigned long waitUntil_ = 0;  // no new touch before this frame
     unsigned long pressedAt_ = 0;
-    unsigned long releasedAt_ = 0;     // of the last throw, or the retry
-    bool ballCaught_ = true;           // the shooter holds a ball: a press may begin
+    unsigned long releasedAt_ = 0;  // of the last throw, or the retry
+    bool ballCaught_ = true;        // the shooter holds a ball: a press may begin
     bool gameOverSeen_ = false;
     int boardScore_ = 0;
     int shots_ = 0;

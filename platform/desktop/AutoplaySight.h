@@ -20,7 +20,7 @@ struct Sight {
     SeenButton startButton;
     SeenButton retryButton;
     SeenButton ballButton;
-    float gaugePercent = 0.0f;    // the level the fill shows
+    float gaugePercent = 0.0f;     // the level the fill shows
     bool shooterCatching = false;  // the catch animation is on screen
     bool menuOpen = false;         // a pause or exit menu covers the game
     std::string_view scoreBoard;   // "BEST/CURRENT", valid until the next frame

@@ -41,7 +41,6 @@ bool parseNumber(std::string_view text, Number& number) {
 
 bool parseNumber(std::string_view text, float& number) { return engine::parseFloat(text, number); }
 
-
 Store text(std::string CommandLine::*member) {
     return [member](CommandLine& line, std::string_view value) {
         line.*member = std::string(value);
@@ -65,7 +64,8 @@ Store flag(bool CommandLine::*member) {
 }
 
 const std::array<OptionKind, 19> kOptions{{
-    {"--headless", "", Mode::Both, "run without a window: software renderer, fixed clock", flag(&CommandLine::headless)},
+    {"--headless", "", Mode::Both, "run without a window: software renderer, fixed clock",
+     flag(&CommandLine::headless)},
     {"--size", "WxH", Mode::Both, "frame size in pixels (1920x1080 headless, 1280x720 window)",
      [](CommandLine& line, std::string_view v) { return engine::parseWindowSize(v, line.size); }},
     {"--data-dir", "DIR", Mode::Both, "folder of the stored progress ($XDG_DATA_HOME/sketch-hoops)",
@@ -136,8 +136,8 @@ std::string modeError(const std::vector<const OptionKind*>& given, bool headless
     return "";
 }
 
-void fillDefaults(CommandLine& line, const std::vector<const OptionKind*>& given,
-                  const EnvironmentLookup& environment, const std::string& defaultAssets) {
+void fillDefaults(CommandLine& line, const std::vector<const OptionKind*>& given, const EnvironmentLookup& environment,
+                  const std::string& defaultAssets) {
     auto wasGiven = [&](std::string_view name) {
         return std::any_of(given.begin(), given.end(), [&](const OptionKind* o) { return o->name == name; });
     };
@@ -207,7 +207,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments, co
     return result;
 }
 
-engine::SessionSettings sessionSettingsOf(const CommandLine& commandLine, engine::ApplicationFactory createApplication) {
+engine::SessionSettings sessionSettingsOf(const CommandLine& commandLine,
+                                          engine::ApplicationFactory createApplication) {
     engine::SessionSettings settings;
     settings.createApplication = std::move(createApplication);
     settings.windowSize = commandLine.size;

@@ -19,12 +19,12 @@ struct CommandLine {
     std::string language;
     std::optional<std::uint32_t> seed;
     bool mute = false;
-    bool fullscreen = false;        // window only
-    std::string recordInputPath;    // window only: the session's inputs go there as a replay
-    bool refuseAchievements = false;  // the desktop host refuses every achievement report
-    std::string scriptPath;         // headless only
-    std::string tracePath;          // headless only
-    std::optional<unsigned long> frames;  // headless only
+    bool fullscreen = false;                // window only
+    std::string recordInputPath;            // window only: the session's inputs go there as a replay
+    bool refuseAchievements = false;        // the desktop host refuses every achievement report
+    std::string scriptPath;                 // headless only
+    std::string tracePath;                  // headless only
+    std::optional<unsigned long> frames;    // headless only
     std::optional<float> autoplayAccuracy;  // headless only: the scripted player plays, 0..1
     std::string recordDir;                  // headless only: the demo's frames go here
     bool skipDrawing = false;               // headless only: draw only what is shot or recorded

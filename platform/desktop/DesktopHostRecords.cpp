@@ -45,22 +45,20 @@ std::string todayLocalDate() {
     return text;
 }
 
-DatedRecordFile::DatedRecordFile(const std::string& directory, const Format& format)
-    : directory_(directory), path_((std::filesystem::path(directory) / format.fileName).string()), format_(format) {}
+DatedRecordFile::DatedRecordFile(const std::string& directory, const Format& format) :
+    directory_(directory), path_((std::filesystem::path(directory) / format.fileName).string()), format_(format) {}
 
 std::vector<DatedRecord> DatedRecordFile::load() {
     std::vector<DatedRecord> records;
     std::string contents, reason;
     switch (engine::readRegularFile(path_, kLargestRecordFile, contents, reason)) {
-        case engine::FileReadStatus::Missing:
-            return records;
+        case engine::FileReadStatus::Missing: return records;
         case engine::FileReadStatus::Unreadable:
             writable_ = false;
             engine::log("%s file \"%s\" cannot be read (%s); starting empty, and nothing is saved over it",
                         format_.description, path_.c_str(), reason.c_str());
             return records;
-        case engine::FileReadStatus::TooLarge:
-            break;
+        case engine::FileReadStatus::TooLarge: break;
         case engine::FileReadStatus::Read:
             if (parse(contents, records, reason)) {
                 return records;
@@ -72,8 +70,7 @@ std::vector<DatedRecord> DatedRecordFile::load() {
     return records;
 }
 
-bool DatedRecordFile::parse(const std::string& contents, std::vector<DatedRecord>& records,
-                            std::string& reason) const {
+bool DatedRecordFile::parse(const std::string& contents, std::vector<DatedRecord>& records, std::string& reason) const {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(contents.data(), contents.size());
     if (!parsed) {
@@ -90,8 +87,8 @@ bool DatedRecordFile::parse(const std::string& contents, std::vector<DatedRecord
         DatedRecord record{0, entry.attribute(kDate).value()};
         if (!parseInteger(valueText, record.value) || record.value < format_.minValue ||
             record.value > format_.maxValue || !isDate(record.date)) {
-            reason = "bad entry (" + std::string(format_.valueName) + " \"" + valueText + "\", date \"" +
-                     record.date + "\")";
+            reason = "bad entry (" + std::string(format_.valueName) + " \"" + valueText + "\", date \"" + record.date +
+                     "\")";
             return false;
         }
         records.push_back(record);
@@ -114,8 +111,8 @@ void DatedRecordFile::setAside(const std::string& reason) const {
 std::string DatedRecordFile::serialize(const std::vector<DatedRecord>& records) const {
     std::string xml = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<") + format_.root + ">\n";
     for (const DatedRecord& record : records) {
-        xml += std::string("  <") + kEntry + " " + format_.valueName + "=\"" + std::to_string(record.value) +
-               "\" " + kDate + "=\"" + record.date + "\"/>\n";
+        xml += std::string("  <") + kEntry + " " + format_.valueName + "=\"" + std::to_string(record.value) + "\" " +
+               kDate + "=\"" + record.date + "\"/>\n";
     }
     xml += std::string("</") + format_.root + ">\n";
     return xml;
@@ -123,8 +120,8 @@ std::string DatedRecordFile::serialize(const std::vector<DatedRecord>& records) 
 
 bool DatedRecordFile::save(const std::vector<DatedRecord>& records) const {
     if (!writable_) {
-        engine::log("Not writing %s file \"%s\": it could not be read, so it is left as it is",
-                    format_.description, path_.c_str());
+        engine::log("Not writing %s file \"%s\": it could not be read, so it is left as it is", format_.description,
+                    path_.c_str());
         return false;
     }
     std::error_code code;

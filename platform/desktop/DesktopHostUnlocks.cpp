@@ -4,8 +4,8 @@ namespace desktop {
 
 namespace {
 
-constexpr DatedRecordFile::Format kFormat{"achievements.xml", "achievements", "event", 1,
-                                          DesktopHostUnlocks::kEventCount, "Achievement"};
+constexpr DatedRecordFile::Format kFormat{
+    "achievements.xml", "achievements", "event", 1, DesktopHostUnlocks::kEventCount, "Achievement"};
 
 }  // namespace
 

@@ -17,8 +17,7 @@ int runMain(int argc, char** argv, const engine::ApplicationFactory& createAppli
     // of killing the game in the middle of a save or a shot.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const CommandLineResult parsed =
-        parseCommandLine(arguments, processEnvironment(), defaultAssetsDir(argv[0]));
+    const CommandLineResult parsed = parseCommandLine(arguments, processEnvironment(), defaultAssetsDir(argv[0]));
     if (!parsed.ok()) {
         std::fprintf(stderr, "sketch-hoops: %s\n%s\n", parsed.error.c_str(), kUsageLine);
         return 2;
@@ -32,7 +31,8 @@ int runMain(int argc, char** argv, const engine::ApplicationFactory& createAppli
         std::printf("sketch-hoops %s\n", SKETCH_VERSION);
         return 0;
     }
-    return commandLine.headless ? runHeadless(commandLine, createApplication) : runWindow(commandLine, createApplication);
+    return commandLine.headless ? runHeadless(commandLine, createApplication)
+                                : runWindow(commandLine, createApplication);
 }
 
 }  // namespace desktop

@@ -9,11 +9,11 @@
 
 #include "Autoplay.h"
 #include "DesktopHost.h"
-#include "core/FileUtils.h"
-#include "headless/HeadlessRunner.h"
 #include "Managers/EventMgr.h"
 #include "Recorder.h"
 #include "ReplaySettings.h"
+#include "core/FileUtils.h"
+#include "headless/HeadlessRunner.h"
 #include "headless/Script.h"
 #include "headless/ScriptPlayer.h"
 

@@ -6,8 +6,8 @@ namespace desktop {
 
 namespace {
 
-constexpr DatedRecordFile::Format kFormat{"leaderboard.xml", "leaderboard", "score", 1, Leaderboard::kMaxScore,
-                                          "Leaderboard"};
+constexpr DatedRecordFile::Format kFormat{"leaderboard.xml",      "leaderboard", "score", 1,
+                                          Leaderboard::kMaxScore, "Leaderboard"};
 
 }  // namespace
 

@@ -53,9 +53,18 @@ std::string literalForFfmpeg(const std::string& text) {
 
 // Runs ffmpeg without a shell; -1 when it is not installed.
 int runFfmpeg(const std::string& framesPattern, const std::string& animationPath) {
-    const char* arguments[] = {"ffmpeg", "-y", "-loglevel", "error", "-framerate", "10", "-i", framesPattern.c_str(),
-                               "-vf", "scale=640:-1:flags=lanczos,split[a][b];[a]palettegen[p];[b][p]paletteuse",
-                               animationPath.c_str(), nullptr};
+    const char* arguments[] = {"ffmpeg",
+                               "-y",
+                               "-loglevel",
+                               "error",
+                               "-framerate",
+                               "10",
+                               "-i",
+                               framesPattern.c_str(),
+                               "-vf",
+                               "scale=640:-1:flags=lanczos,split[a][b];[a]palettegen[p];[b][p]paletteuse",
+                               animationPath.c_str(),
+                               nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, "ffmpeg", nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0) {
         return -1;

@@ -47,11 +47,11 @@ bool ReplaySettings::apply(CommandLine& commandLine, const std::string& scriptTe
     engine::ReplayHeader header;
     std::string reason;
     switch (engine::parseReplayHeader(scriptText, header, reason)) {
-    case engine::ReplayHeaderStatus::Absent: return true;
-    case engine::ReplayHeaderStatus::Damaged:
-        error = "script " + commandLine.scriptPath + ": " + reason;
-        return false;
-    case engine::ReplayHeaderStatus::Read: break;
+        case engine::ReplayHeaderStatus::Absent: return true;
+        case engine::ReplayHeaderStatus::Damaged:
+            error = "script " + commandLine.scriptPath + ": " + reason;
+            return false;
+        case engine::ReplayHeaderStatus::Read: break;
     }
     const std::string mismatch = engine::describeVersionMismatch(header, runningVersion);
     if (!mismatch.empty()) {

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kRunFailed = 1;
 
-engine::WindowRunOptions windowOptionsOf(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication) {
+engine::WindowRunOptions windowOptionsOf(const CommandLine& commandLine,
+                                         const engine::ApplicationFactory& createApplication) {
     engine::WindowRunOptions options;
     static_cast<engine::SessionSettings&>(options) = sessionSettingsOf(commandLine, createApplication);
     options.fullscreen = commandLine.fullscreen;

@@ -13,7 +13,8 @@ namespace web {
 
 // A headless runner's script played in the browser: before each frame, the commands of
 // that frame go to the game as the headless runner applies them (window pixels in CSS
-// pixels, origin lower left, mapped into the game's frame). A dump goes to the console, once its frame has run, as "dump: " and
+// pixels, origin lower left, mapped into the game's frame). A dump goes to the console, once its frame has run, as
+// "dump: " and
 // {"file": its name, "scene": the tree}; a shot has nowhere to go on a page and is skipped.
 class WebScript {
 public:

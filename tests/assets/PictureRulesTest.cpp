@@ -34,7 +34,8 @@ const std::vector<std::string> kSinglePictures = {
 };
 
 TEST(SinglePictures, EveryFileIsAPng) {
-    for (const std::string& file : kSinglePictures) EXPECT_TRUE(pngSize(assetPath(file))) << file;
+    for (const std::string& file : kSinglePictures)
+        EXPECT_TRUE(pngSize(assetPath(file))) << file;
 }
 
 // Backdrops are stretched by (window / 200) in both directions.

@@ -29,10 +29,23 @@ const std::vector<SheetRow> kSheets = {
     {"res/ui/start/start_aliases.plist",
      {{"game_start_bg_01", 0}, {"game_title_en", 0}, {"game_title_kr", 0}, {"game_start_01", 0}}},
     {"res/ui/pause/ui_pause_aliases.plist",
-     {{"btn_pause_01", 0}, {"win_pause_01", 0}, {"win_pause_02", 0}, {"btn_play_01", 0}, {"btn_rank_01", 0},
-      {"btn_achievement_01", 0}, {"btn_sound_01", 0}, {"btn_sound_02", 0}, {"btn_sfx_01", 0}, {"btn_sfx_02", 0},
-      {"btn_reset_01", 0}, {"fnt_play", 0}, {"fnt_rank", 0}, {"fnt_achievement", 0}, {"fnt_music", 0},
-      {"fnt_sfx", 0}, {"fnt_reset", 0}}},
+     {{"btn_pause_01", 0},
+      {"win_pause_01", 0},
+      {"win_pause_02", 0},
+      {"btn_play_01", 0},
+      {"btn_rank_01", 0},
+      {"btn_achievement_01", 0},
+      {"btn_sound_01", 0},
+      {"btn_sound_02", 0},
+      {"btn_sfx_01", 0},
+      {"btn_sfx_02", 0},
+      {"btn_reset_01", 0},
+      {"fnt_play", 0},
+      {"fnt_rank", 0},
+      {"fnt_achievement", 0},
+      {"fnt_music", 0},
+      {"fnt_sfx", 0},
+      {"fnt_reset", 0}}},
     {"res/ui/retry/retry_aliases.plist", {{"game_retry_bg_01", 0}, {"game_retry_01", 0}}},
     {"res/ui/reset/ui_reset_aliases.plist", {{"rs_win_resetmenu", 0}, {"rs_btn_reset", 0}, {"rs_btn_cancel", 0}}},
     {"res/ui/exit/ui_exit_aliases.plist",
@@ -51,7 +64,12 @@ const std::vector<SheetRow> kSheets = {
     {"res/objects/effects/smoke/smoke_aliases.plist", {{"smoke", 15}}},
     {"res/objects/event/ev04/ev04_aliases.plist", {{"ev04", 0}}},
     {"res/objects/event/ev08/ev08_aliases.plist",
-     {{"bird_fly", 4}, {"bird_land", 3}, {"bird_jump", 3}, {"bird_eat", 3}, {"bird_stand", 2}, {"bird_shadow", 0},
+     {{"bird_fly", 4},
+      {"bird_land", 3},
+      {"bird_jump", 3},
+      {"bird_eat", 3},
+      {"bird_stand", 2},
+      {"bird_shadow", 0},
       {"cloud", 17}}},
     {"res/objects/event/ev09/cat_walk_aliases.plist", {{"cat_walk", 8}}},
     {"res/objects/event/ev09/cat_sit_aliases.plist", {{"cat_sit", 10}}},
@@ -80,9 +98,11 @@ TEST_P(SheetContents, HoldsExactlyItsFramesInsideItsTexture) {
     ASSERT_TRUE(sheet) << row.plist << " is missing or not a sprite sheet";
     std::set<std::string> expected;
     for (const FrameGroup& g : row.groups)
-        for (const std::string& name : namesOf(g)) expected.insert(name);
+        for (const std::string& name : namesOf(g))
+            expected.insert(name);
     std::set<std::string> actual;
-    for (const auto& [name, rect] : sheet->frames) actual.insert(name);
+    for (const auto& [name, rect] : sheet->frames)
+        actual.insert(name);
     EXPECT_EQ(actual, expected);
 
     std::string plist = row.plist;

@@ -91,11 +91,11 @@ TEST_P(CallAfterDelay, RunsInTheFirstFrameWhoseSummedTimeReachesTheDelay) {
     engine::Sprite* sprite = addSprite();
     unsigned long calledInFrame = 0;
     int runningDuringCall = -1;
-    sprite->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(GetParam().delay), engine::CallFunc::create([&] {
-             calledInFrame = currentFrame();
-             runningDuringCall = sprite->getNumberOfRunningActions();
-         })}));
+    sprite->runAction(
+        engine::Sequence::create({engine::DelayTime::create(GetParam().delay), engine::CallFunc::create([&] {
+                                      calledInFrame = currentFrame();
+                                      runningDuringCall = sprite->getNumberOfRunningActions();
+                                  })}));
     runFrames(GetParam().callFrame + 5);
     EXPECT_EQ(calledInFrame, static_cast<unsigned long>(GetParam().callFrame));
     EXPECT_EQ(runningDuringCall, 1) << "the sequence counts as running until its last step is applied";
@@ -121,8 +121,8 @@ TEST_F(ActionTest, CallAfterMoveRunsInTheFrameTheMoveEnds) {
 
 TEST_F(ActionTest, SequenceCarriesLeftoverTimeIntoTheNextAction) {
     engine::Sprite* sprite = addSprite();
-    sprite->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.15f), engine::MoveTo::create(1.0f, {100, 0})}));
+    sprite->runAction(
+        engine::Sequence::create({engine::DelayTime::create(0.15f), engine::MoveTo::create(1.0f, {100, 0})}));
     director().mainLoop(0.1f);
     director().mainLoop(0.1f);  // 0.05 s of this step belongs to the move
     EXPECT_NEAR(sprite->getPositionX(), 5.0f, 0.01f);

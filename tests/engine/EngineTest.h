@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Engine.h"
 #include "FakeGraphicsDevice.h"
+#include "core/Engine.h"
 
 namespace engine_test {
 

@@ -14,7 +14,10 @@ protected:
     EventListenerTouchOneByOne* addListener(const std::string& name, int priority, bool claims, bool swallows) {
         EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
         listener->setSwallowTouches(swallows);
-        listener->onTouchBegan = [this, name, claims](Touch*) { journal_ += name + "+ "; return claims; };
+        listener->onTouchBegan = [this, name, claims](Touch*) {
+            journal_ += name + "+ ";
+            return claims;
+        };
         listener->onTouchMoved = [this, name](Touch*) { journal_ += name + "~ "; };
         listener->onTouchEnded = [this, name](Touch*) { journal_ += name + "- "; };
         listener->onTouchCancelled = [this, name](Touch*) { journal_ += name + "x "; };
@@ -55,8 +58,8 @@ TEST_P(TouchDispatch, OffersTouchesByPriorityThenRegistration) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TouchDispatch,
     ::testing::Values(
-        DispatchCase{"priority_first", {{"a", 5, false, false}, {"b", -1, false, false}, {"c", 0, false, false}},
-                     "b+ c+ a+ "},
+        DispatchCase{
+            "priority_first", {{"a", 5, false, false}, {"b", -1, false, false}, {"c", 0, false, false}}, "b+ c+ a+ "},
         DispatchCase{"registration_breaks_ties", {{"a", 0, false, false}, {"b", 0, false, false}}, "a+ b+ "},
         DispatchCase{"claimant_hears_the_rest", {{"a", 0, true, false}, {"b", 0, false, false}}, "a+ b+ a~ a- "},
         DispatchCase{"swallowed_touch_goes_no_further", {{"a", 0, true, true}, {"b", 1, true, false}}, "a+ a~ a- "},

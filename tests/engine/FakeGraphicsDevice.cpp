@@ -36,8 +36,7 @@ std::string pngHeader(int width, int height) {
     return bytes;
 }
 
-unsigned FakeGraphicsDevice::loadTexture(const std::string& fullPath, int& width, int& height,
-                                         std::string& error) {
+unsigned FakeGraphicsDevice::loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) {
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) {
         error = "no such file";
@@ -55,9 +54,8 @@ unsigned FakeGraphicsDevice::loadTexture(const std::string& fullPath, int& width
     return nextHandle_++;
 }
 
-unsigned FakeGraphicsDevice::createTextTexture(const std::string& fontPath, int pixelSize,
-                                               const std::string& utf8Text, int, int& width, int& height,
-                                               std::string& error) {
+unsigned FakeGraphicsDevice::createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text,
+                                               int, int& width, int& height, std::string& error) {
     if (!std::filesystem::exists(fontPath)) {
         error = "font not found";
         return 0;

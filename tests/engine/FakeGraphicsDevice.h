@@ -15,8 +15,8 @@ public:
 
     void prefetch(const std::vector<std::string>& fullPaths) override { prefetchedPaths = fullPaths; }
     unsigned loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) override;
-    unsigned createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text,
-                               int hAlign, int& width, int& height, std::string& error) override;
+    unsigned createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text, int hAlign,
+                               int& width, int& height, std::string& error) override;
     void destroyTexture(unsigned handle) override { destroyed.push_back(handle); }
     void render(const engine::Renderer& list) override;
     void setClipRect(bool, engine::Rect) override {}

@@ -80,7 +80,8 @@ struct StoredValueCase {
 class StoredValue : public KeyValueStoreTest, public ::testing::WithParamInterface<StoredValueCase> {};
 
 TEST_P(StoredValue, ReadsTypedValues) {
-    writeStoreFile(std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<store>") + GetParam().entries + "</store>");
+    writeStoreFile(std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<store>") + GetParam().entries +
+                   "</store>");
     store().open(dataDir_.string());
     EXPECT_EQ(store().getIntegerForKey("bestscore", -1), GetParam().expectedScore);
     EXPECT_TRUE(filesSetAside().empty());
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
     Values, StoredValue,
     ::testing::Values(StoredValueCase{"int", "<entry key=\"bestscore\" type=\"int\" value=\"42\"/>", 42},
                       StoredValueCase{"negative", "<entry key=\"bestscore\" type=\"int\" value=\"-3\"/>", -3},
-                      StoredValueCase{"other_type_gives_default", "<entry key=\"bestscore\" type=\"bool\" value=\"true\"/>", -1},
+                      StoredValueCase{"other_type_gives_default",
+                                      "<entry key=\"bestscore\" type=\"bool\" value=\"true\"/>", -1},
                       StoredValueCase{"empty_store", "", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -118,10 +120,10 @@ TEST_P(DamagedStore, IsSetAsideAndTheStoreStartsFromDefaults) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStore,
     ::testing::Values(DamagedCase{"truncated", "<?xml version=\"1.0\"?><store><entry key=\"bestscore\" ty"},
-                      DamagedCase{"not_xml", "\x01\x02garbage"},
-                      DamagedCase{"wrong_root", "<settings/>"},
+                      DamagedCase{"not_xml", "\x01\x02garbage"}, DamagedCase{"wrong_root", "<settings/>"},
                       DamagedCase{"bad_number", "<store><entry key=\"bestscore\" type=\"int\" value=\"1x\"/></store>"},
-                      DamagedCase{"unknown_type", "<store><entry key=\"bestscore\" type=\"float\" value=\"1\"/></store>"}),
+                      DamagedCase{"unknown_type",
+                                  "<store><entry key=\"bestscore\" type=\"float\" value=\"1\"/></store>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A plain file where the folder was: no one, not even root, can write below it.
@@ -207,7 +209,8 @@ TEST_F(KeyValueStoreTest, AStoreFileFarTooLargeIsSetAside) {
 
 // Whatever keys were stored, the file written reads back to the same entries.
 TEST_F(KeyValueStoreTest, OddKeysComeBackAsTheyWere) {
-    const std::vector<std::string> keys = {"a b", "a\tb", "a\nb", "a\rb", "a\r\nb", "<&\"'>", "\xEC\xBD\x94\xED\x8A\xB8", " "};
+    const std::vector<std::string> keys = {
+        "a b", "a\tb", "a\nb", "a\rb", "a\r\nb", "<&\"'>", "\xEC\xBD\x94\xED\x8A\xB8", " "};
     store().open(dataDir_.string());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         store().setIntegerForKey(keys[i], static_cast<int>(i));

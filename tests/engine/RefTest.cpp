@@ -51,10 +51,12 @@ TEST_F(RefTest, TimerRemovingItsOwnNodeFinishesSafely) {
     scene->addChild(node);
     runFrames(1);
     bool aliveInCallback = false;
-    node->schedule([&](float) {
-        node->removeFromParent();
-        aliveInCallback = node->getReferenceCount() > 0 && !node->isRunning();
-    }, 0, "close");
+    node->schedule(
+        [&](float) {
+            node->removeFromParent();
+            aliveInCallback = node->getReferenceCount() > 0 && !node->isRunning();
+        },
+        0, "close");
     runFrames(1);
     EXPECT_TRUE(aliveInCallback);
     EXPECT_EQ(engine::Node::liveCount(), before);

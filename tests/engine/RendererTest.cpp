@@ -66,24 +66,34 @@ TEST_P(SpriteQuad, PlacesThePictureUprightAtItsOffset) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, SpriteQuad,
-    ::testing::Values(
-        QuadCase{"centred", false, false, {0, 0},
-                 {{10, 10}, {30, 10}, {30, 20}, {10, 20}},
-                 {{0.2f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.2f}, {0.2f, 0.2f}}},
-        QuadCase{"offset", false, false, {5, -3},
-                 {{15, 7}, {35, 7}, {35, 17}, {15, 17}},
-                 {{0.2f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.2f}, {0.2f, 0.2f}}},
-        QuadCase{"flipped_offset", false, true, {5, -3},
-                 {{25, 7}, {5, 7}, {5, 17}, {25, 17}},
-                 {{0.2f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.2f}, {0.2f, 0.2f}}},
-        // Stored turned clockwise it spans (40, 20)-(50, 40) of the texture; its top-left
-        // corner lies at the top right of that place.
-        QuadCase{"rotated", true, false, {0, 0},
-                 {{10, 10}, {30, 10}, {30, 20}, {10, 20}},
-                 {{0.2f, 0.2f}, {0.2f, 0.4f}, {0.25f, 0.4f}, {0.25f, 0.2f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frames, SpriteQuad,
+                         ::testing::Values(QuadCase{"centred",
+                                                    false,
+                                                    false,
+                                                    {0, 0},
+                                                    {{10, 10}, {30, 10}, {30, 20}, {10, 20}},
+                                                    {{0.2f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.2f}, {0.2f, 0.2f}}},
+                                           QuadCase{"offset",
+                                                    false,
+                                                    false,
+                                                    {5, -3},
+                                                    {{15, 7}, {35, 7}, {35, 17}, {15, 17}},
+                                                    {{0.2f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.2f}, {0.2f, 0.2f}}},
+                                           QuadCase{"flipped_offset",
+                                                    false,
+                                                    true,
+                                                    {5, -3},
+                                                    {{25, 7}, {5, 7}, {5, 17}, {25, 17}},
+                                                    {{0.2f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.2f}, {0.2f, 0.2f}}},
+                                           // Stored turned clockwise it spans (40, 20)-(50, 40) of the texture; its
+                                           // top-left corner lies at the top right of that place.
+                                           QuadCase{"rotated",
+                                                    true,
+                                                    false,
+                                                    {0, 0},
+                                                    {{10, 10}, {30, 10}, {30, 20}, {10, 20}},
+                                                    {{0.2f, 0.2f}, {0.2f, 0.4f}, {0.25f, 0.4f}, {0.25f, 0.2f}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RendererTest, QuadCarriesColourAndOpacity) {
     engine::Sprite* sprite = addSprite(engine::SpriteFrame::create(texture_, {{0, 0}, {10, 10}}));
@@ -119,8 +129,9 @@ TEST_F(RendererTest, BatchesRunsOfOneTextureAndKeepsCustomCommandsApart) {
     for (const engine::DrawCommand& c : renderer.commands()) {
         commands.emplace_back(c.kind, c.texture, c.firstVertex, c.quadCount);
     }
-    EXPECT_EQ(commands, (std::vector<std::tuple<Kind, unsigned, std::size_t, std::size_t>>{
-                            {Kind::Quads, 5, 0, 2}, {Kind::Custom, 0, 8, 0}, {Kind::Quads, 5, 8, 1}, {Kind::Quads, 6, 12, 2}}));
+    EXPECT_EQ(commands,
+              (std::vector<std::tuple<Kind, unsigned, std::size_t, std::size_t>>{
+                  {Kind::Quads, 5, 0, 2}, {Kind::Custom, 0, 8, 0}, {Kind::Quads, 5, 8, 1}, {Kind::Quads, 6, 12, 2}}));
     EXPECT_EQ(renderer.commands()[1].custom, &scissorOn);
 }
 

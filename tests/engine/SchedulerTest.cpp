@@ -30,7 +30,12 @@ TEST_P(SchedulerInterval, FiresOnceTheAccumulatedTimeReachesTheInterval) {
     engine::Node* node = addNode();
     int calls = 0;
     float summed = 0;
-    node->schedule([&](float dt) { ++calls; summed += dt; }, GetParam().interval, "tick");
+    node->schedule(
+        [&](float dt) {
+            ++calls;
+            summed += dt;
+        },
+        GetParam().interval, "tick");
     runFrames(GetParam().frames);
     EXPECT_EQ(calls, GetParam().expectedCalls);
     EXPECT_NEAR(summed, kFrame * float(GetParam().frames), 1e-3f) << "each call gets the time since the last";
@@ -74,10 +79,12 @@ TEST_F(SchedulerTest, TimersAddedOrRemovedDuringAnUpdateTakeEffectSafely) {
     engine::Node* node = addNode();
     int added = 0;
     int removed = 0;
-    node->schedule([&](float) {
-        node->unschedule("removed");
-        node->schedule([&](float) { ++added; }, 0, "added");
-    }, 0, "adder");
+    node->schedule(
+        [&](float) {
+            node->unschedule("removed");
+            node->schedule([&](float) { ++added; }, 0, "added");
+        },
+        0, "adder");
     node->schedule([&](float) { ++removed; }, 0, "removed");
     runFrames(1);
     EXPECT_EQ(removed, 0) << "a timer removed earlier in the same update never fires";
@@ -89,7 +96,12 @@ TEST_F(SchedulerTest, TimersAddedOrRemovedDuringAnUpdateTakeEffectSafely) {
 TEST_F(SchedulerTest, TimerMayUnscheduleItself) {
     engine::Node* node = addNode();
     int calls = 0;
-    node->schedule([&](float) { ++calls; node->unschedule("once"); }, 0, "once");
+    node->schedule(
+        [&](float) {
+            ++calls;
+            node->unschedule("once");
+        },
+        0, "once");
     runFrames(3);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(director().getScheduler().size(), 0u);

@@ -9,21 +9,30 @@ using engine::Vec2;
 
 std::string plistDocument(const std::string& frames, const std::string& metadata) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-           "<key>frames</key><dict>" + frames + "</dict>"
-           "<key>metadata</key><dict>" + metadata + "</dict></dict></plist>\n";
+           "<key>frames</key><dict>" +
+           frames +
+           "</dict>"
+           "<key>metadata</key><dict>" +
+           metadata + "</dict></dict></plist>\n";
 }
 
 std::string format2Frame(const std::string& name, const std::string& rect, bool rotated,
                          const std::string& offset = "{0,0}", const std::string& sourceSize = "") {
-    return "<key>" + name + "</key><dict><key>frame</key><string>" + rect + "</string>"
-           "<key>offset</key><string>" + offset + "</string>"
-           "<key>rotated</key>" + (rotated ? "<true/>" : "<false/>") +
+    return "<key>" + name + "</key><dict><key>frame</key><string>" + rect +
+           "</string>"
+           "<key>offset</key><string>" +
+           offset +
+           "</string>"
+           "<key>rotated</key>" +
+           (rotated ? "<true/>" : "<false/>") +
            (sourceSize.empty() ? "" : "<key>sourceSize</key><string>" + sourceSize + "</string>") + "</dict>";
 }
 
 std::string metadata(int format, const std::string& texture) {
-    return "<key>format</key><integer>" + std::to_string(format) + "</integer>"
-           "<key>textureFileName</key><string>" + texture + "</string><key>size</key><string>{256,128}</string>";
+    return "<key>format</key><integer>" + std::to_string(format) +
+           "</integer>"
+           "<key>textureFileName</key><string>" +
+           texture + "</string><key>size</key><string>{256,128}</string>";
 }
 
 class SpriteFrameCacheTest : public EngineTest {

@@ -86,10 +86,9 @@ TEST_F(LeaderboardTest, KeepsTheTenBestDaysBestFirstEarlierDayFirstOnATie) {
         std::snprintf(date, sizeof date, "2025-04-%02d", day + 1);
         board.report(scores[day], date);
     }
-    const std::vector<DatedRecord> expected{{90, "2025-04-11"}, {80, "2025-04-10"}, {70, "2025-04-09"},
-                                            {60, "2025-04-06"}, {50, "2025-04-03"}, {40, "2025-04-05"},
-                                            {30, "2025-04-01"}, {30, "2025-04-07"}, {20, "2025-04-04"},
-                                            {15, "2025-04-12"}};
+    const std::vector<DatedRecord> expected{
+        {90, "2025-04-11"}, {80, "2025-04-10"}, {70, "2025-04-09"}, {60, "2025-04-06"}, {50, "2025-04-03"},
+        {40, "2025-04-05"}, {30, "2025-04-01"}, {30, "2025-04-07"}, {20, "2025-04-04"}, {15, "2025-04-12"}};
     EXPECT_EQ(board.entries(), expected);
     EXPECT_EQ(Leaderboard(dir_.string()).entries(), expected);
 }

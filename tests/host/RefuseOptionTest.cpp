@@ -19,8 +19,8 @@ class RefuseOptionTest : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(RefuseOptionTest, ReachesTheDesktopHostInBothModes) {
     const OptionCase& option = GetParam();
-    const desktop::CommandLineResult parsed =
-        desktop::parseCommandLine(option.arguments, [](const char*) -> const char* { return nullptr; }, "assets");
+    const desktop::CommandLineResult parsed = desktop::parseCommandLine(
+        option.arguments, [](const char*) -> const char* { return nullptr; }, "assets");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     EXPECT_EQ(parsed.commandLine.refuseAchievements, option.refuse);
 }

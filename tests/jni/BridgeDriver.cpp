@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/Engine.h"
 #include "JniHost.h"
 #include "Managers/DataMgr.h"
 #include "Managers/EventMgr.h"
 #include "PlatformServices/GooglePlayServiceHelper.h"
+#include "core/Engine.h"
 
 // Test-only natives of sketch_hoops.jnitest.Bridge: the Java test drives the game side
 // through them and reads back what the engine logged.
@@ -64,14 +64,13 @@ JNIEXPORT jboolean JNICALL Java_sketch_1hoops_jnitest_Bridge_callBridge(JNIEnv* 
 }
 
 // The event manager's report of one event; returns the flag the data manager now holds.
-JNIEXPORT jboolean JNICALL Java_sketch_1hoops_jnitest_Bridge_reportEventAchievement(JNIEnv*, jclass,
-                                                                                     jint eventNumber) {
+JNIEXPORT jboolean JNICALL Java_sketch_1hoops_jnitest_Bridge_reportEventAchievement(JNIEnv*, jclass, jint eventNumber) {
     EventMgr::getInstance()->checkAchievementsIfTheyAreNotCompletedFromDataMgr(eventNumber);
     return DataMgr::getInstance()->getAchievementsByEventNumberFromDataManager(eventNumber) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT jboolean JNICALL Java_sketch_1hoops_jnitest_Bridge_reportAchievementThrough(JNIEnv* env, jclass,
-                                                                                       jclass hostClass) {
+                                                                                      jclass hostClass) {
     JavaVM* vm = nullptr;
     env->GetJavaVM(&vm);
     android::JniHost host(*vm, *env, hostClass, "(test host class)");

@@ -10,8 +10,8 @@ namespace robustness {
 
 // How a child process ended.
 struct ExitStatus {
-    bool exited = false;  // by exit(); otherwise by a signal
-    int code = 0;         // exit code or signal number
+    bool exited = false;    // by exit(); otherwise by a signal
+    int code = 0;           // exit code or signal number
     bool timedOut = false;  // killed by the test for running too long
     std::string describe() const;
 };

@@ -39,19 +39,15 @@ const DamageCase kCases[] = {
 // (every frame of a sheet is a problem of its own: the log names the frame with the file).
 std::size_t damage(const std::filesystem::path& file, Damage how) {
     switch (how) {
-    case Damage::Remove:
-        std::filesystem::remove(file);
-        return 1;
-    case Damage::TruncateTo100Bytes:
-        std::filesystem::resize_file(file, 100);
-        return 1;
-    case Damage::RectanglesOutOfRange: {
-        const std::string sheet = readText(file);
-        const std::regex origin(R"((<key>(?:frame|textureRect)</key>\s*<string>)\{\{\d+,\d+\},)");
-        writeText(file, std::regex_replace(sheet, origin, "$1{{9000,9000},"));
-        return static_cast<std::size_t>(
-            std::distance(std::sregex_iterator(sheet.begin(), sheet.end(), origin), std::sregex_iterator()));
-    }
+        case Damage::Remove: std::filesystem::remove(file); return 1;
+        case Damage::TruncateTo100Bytes: std::filesystem::resize_file(file, 100); return 1;
+        case Damage::RectanglesOutOfRange: {
+            const std::string sheet = readText(file);
+            const std::regex origin(R"((<key>(?:frame|textureRect)</key>\s*<string>)\{\{\d+,\d+\},)");
+            writeText(file, std::regex_replace(sheet, origin, "$1{{9000,9000},"));
+            return static_cast<std::size_t>(
+                std::distance(std::sregex_iterator(sheet.begin(), sheet.end(), origin), std::sregex_iterator()));
+        }
     }
     return 0;
 }
@@ -88,12 +84,11 @@ TEST_P(DamagedAssetsTest, GameStartsNamesTheFileAndPlaysOn) {
                                         "--script", script.string(), "--trace", trace.string()},
                                        (folder.path() / "game.log").string(), 120s);
 
-    ASSERT_TRUE(status.exited && status.code == 0)
-        << "ended by " << status.describe() << "\n" << readText(folder.path() / "game.log");
+    ASSERT_TRUE(status.exited && status.code == 0) << "ended by " << status.describe() << "\n"
+                                                   << readText(folder.path() / "game.log");
     const std::string fileName = std::filesystem::path(row.file).filename().string();
     const std::vector<std::string> lines = logLinesNaming(readText(trace), fileName);
-    EXPECT_EQ(lines.size(), problems) << "log lines naming " << fileName << ":\n"
-                                << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines.size(), problems) << "log lines naming " << fileName << ":\n" << ::testing::PrintToString(lines);
     const std::string scene = readText(dump);
     for (const char* shown : {"MainGameScene", "UIButtonBall", "UIButtonPause", "LayerLife"}) {
         EXPECT_NE(scene.find(shown), std::string::npos) << shown << " is missing from the scene";

@@ -19,9 +19,9 @@ using namespace std::chrono_literals;
 
 struct OutputCase {
     const char* name;
-    const char* script;      // %s: the output file
-    bool asTrace;            // the output is the --trace file
-    const char* fileLimit;   // "" or a `ulimit -f` in blocks of 512 bytes
+    const char* script;     // %s: the output file
+    bool asTrace;           // the output is the --trace file
+    const char* fileLimit;  // "" or a `ulimit -f` in blocks of 512 bytes
 };
 
 class OutputErrorsTest : public ::testing::TestWithParam<OutputCase> {

@@ -13,9 +13,9 @@
 #include <random>
 
 #include "App/StartHook.h"
+#include "TestEnvironment.h"
 #include "core/Engine.h"
 #include "headless/HeadlessRunner.h"
-#include "TestEnvironment.h"
 
 namespace robustness {
 
@@ -40,14 +40,14 @@ constexpr bool kAddressSanitizer = false;
 // Buttons of every screen, in design pixels from the lower left, so that taps reach the
 // menus often and not only by chance.
 constexpr engine::Vec2 kButtons[] = {
-    {960, 280},                                      // start
-    {1700, 220}, {1700, 220}, {1700, 220}, {1700, 220}, {1700, 220},  // ball button, the most used
-    {1840, 1000},                                    // pause
-    {660, 630}, {660, 630}, {660, 500}, {660, 380},  // resume (twice), leaderboard, achievements
-    {1050, 630}, {1050, 500}, {1050, 380},           // music, sound effects, reset
-    {800, 490}, {1120, 490},                         // reset menu: reset, cancel
-    {810, 490}, {1110, 490},                         // exit menu: exit, cancel
-    {946, 540}, {946, 540},                          // retry
+    {960, 280},                                                        // start
+    {1700, 220},  {1700, 220}, {1700, 220}, {1700, 220}, {1700, 220},  // ball button, the most used
+    {1840, 1000},                                                      // pause
+    {660, 630},   {660, 630},  {660, 500},  {660, 380},                // resume (twice), leaderboard, achievements
+    {1050, 630},  {1050, 500}, {1050, 380},                            // music, sound effects, reset
+    {800, 490},   {1120, 490},                                         // reset menu: reset, cancel
+    {810, 490},   {1110, 490},                                         // exit menu: exit, cancel
+    {946, 540},   {946, 540},                                          // retry
 };
 
 long residentKiB() {
@@ -102,7 +102,8 @@ private:
 
     engine::Vec2 anywhere() { return {chance_(rng_) * kWindow.width, chance_(rng_) * kWindow.height}; }
     engine::Vec2 button() {
-        const engine::Vec2 design = kButtons[std::uniform_int_distribution<std::size_t>(0, std::size(kButtons) - 1)(rng_)];
+        const engine::Vec2 design =
+            kButtons[std::uniform_int_distribution<std::size_t>(0, std::size(kButtons) - 1)(rng_)];
         const float scale = kWindow.width / kDesignWidth;
         return {design.x * scale, design.y * scale};
     }
@@ -121,9 +122,8 @@ TEST(RandomPlayTest, LongRandomPlayKeepsNodesBoundedAndMemoryFlat) {
     TemporaryFolder folder;
     // Every scenery event reached, so that birds, cat, spectators and clouds take part.
     std::filesystem::create_directories(folder.path() / "data");
-    writeText(folder.path() / "data" / "store.xml",
-              "<store><entry key=\"bestscore\" type=\"int\" value=\"" + std::to_string(kAllEventsBestScore) +
-                  "\"/></store>\n");
+    writeText(folder.path() / "data" / "store.xml", "<store><entry key=\"bestscore\" type=\"int\" value=\"" +
+                                                        std::to_string(kAllEventsBestScore) + "\"/></store>\n");
     engine::RunOptions options;
     options.createApplication = createApplication;
     options.windowSize = kWindow;
@@ -147,8 +147,8 @@ TEST(RandomPlayTest, LongRandomPlayKeepsNodesBoundedAndMemoryFlat) {
         }
     }
     const long residentGrowth = residentKiB() - residentAfterWarmUp;
-    std::printf("%ld frames: at most %ld live nodes, resident memory %+ld KiB after warm-up, %zu trace lines\n",
-                frames, mostNodes, residentGrowth, runner->traceLines().size());
+    std::printf("%ld frames: at most %ld live nodes, resident memory %+ld KiB after warm-up, %zu trace lines\n", frames,
+                mostNodes, residentGrowth, runner->traceLines().size());
     RecordProperty("frames", static_cast<int>(frames));
     RecordProperty("mostLiveNodes", static_cast<int>(mostNodes));
     RecordProperty("residentGrowthKiB", static_cast<int>(residentGrowth));

@@ -53,7 +53,8 @@ std::optional<StoreValues> readStoreFile(const std::filesystem::path& path, std:
         const std::string type = entry.attribute("type").value();
         const std::string value = entry.attribute("value").value();
         int number = 0;
-        const bool valid = type == "int" ? isNumber(value, number) : type == "bool" && (value == "true" || value == "false");
+        const bool valid =
+            type == "int" ? isNumber(value, number) : type == "bool" && (value == "true" || value == "false");
         if (!valid) {
             problem = "bad entry " + std::string(entry.attribute("key").value());
             return std::nullopt;

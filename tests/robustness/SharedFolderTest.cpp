@@ -32,8 +32,8 @@ protected:
 
     std::unique_ptr<ChildProcess> start(const std::filesystem::path& dataDir, int instance,
                                         std::vector<std::string> extra = {}) const {
-        std::vector<std::string> arguments{SKETCH_GAME_BINARY, "--headless", "--size", kSmallWindow, "--mute",
-                                           "--data-dir", dataDir.string(), "--assets", SKETCH_ASSETS_DIR};
+        std::vector<std::string> arguments{SKETCH_GAME_BINARY, "--headless",     "--size",   kSmallWindow,     "--mute",
+                                           "--data-dir",       dataDir.string(), "--assets", SKETCH_ASSETS_DIR};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return std::make_unique<ChildProcess>(arguments, logOf(instance).string());
     }
@@ -94,12 +94,14 @@ TEST_F(SharedFolderTest, GamesStartedTogetherAndKilledAtRandomLeaveWholeFiles) {
             games[i]->waitFor(std::chrono::milliseconds(std::uniform_int_distribution<long>(0, kLongestWaitMs)(rng)));
             games[i]->kill();
             const ExitStatus status = games[i]->wait();
-            const bool wasRefused = status.exited && status.code == 1 &&
-                                    readText(logOf(i)).find(kHeldLine) != std::string::npos;
+            const bool wasRefused =
+                status.exited && status.code == 1 && readText(logOf(i)).find(kHeldLine) != std::string::npos;
             refused += wasRefused;
             EXPECT_TRUE(status.code == SIGKILL || wasRefused || (status.exited && status.code == 0))
-                << context << ", game " << i << ": " << status.describe() << "\n" << readText(logOf(i));
-            EXPECT_EQ(readText(logOf(i)).find("Cannot write"), std::string::npos) << context << ": " << readText(logOf(i));
+                << context << ", game " << i << ": " << status.describe() << "\n"
+                << readText(logOf(i));
+            EXPECT_EQ(readText(logOf(i)).find("Cannot write"), std::string::npos)
+                << context << ": " << readText(logOf(i));
         }
         expectWholeFiles(dataDir, context);
     }

@@ -21,9 +21,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kChains = 4;              // side by side, one data folder each
-constexpr long kDefaultTrials = 200;    // in all chains together; SKETCH_KILL_TRIALS for more
-constexpr int kRunsPerDataFolder = 3;   // kills in a row on one folder before a fresh one
+constexpr int kChains = 4;             // side by side, one data folder each
+constexpr long kDefaultTrials = 200;   // in all chains together; SKETCH_KILL_TRIALS for more
+constexpr int kRunsPerDataFolder = 3;  // kills in a row on one folder before a fresh one
 constexpr int kScriptShots = 40;
 constexpr auto kLongestRandomWait = 2500ms;
 constexpr int kMostFlushesAwaited = 6;
@@ -71,9 +71,9 @@ protected:
 
     std::vector<std::string> gameArguments(const std::filesystem::path& dataDir, const std::filesystem::path& trace,
                                            std::vector<std::string> extra) const {
-        std::vector<std::string> arguments{SKETCH_GAME_BINARY, "--headless", "--size", kSmallWindow, "--mute",
-                                           "--data-dir", dataDir.string(), "--assets", SKETCH_ASSETS_DIR,
-                                           "--trace", trace.string()};
+        std::vector<std::string> arguments{SKETCH_GAME_BINARY, "--headless", "--size",         kSmallWindow,
+                                           "--mute",           "--data-dir", dataDir.string(), "--assets",
+                                           SKETCH_ASSETS_DIR,  "--trace",    trace.string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return arguments;
     }
@@ -121,14 +121,15 @@ protected:
         std::filesystem::remove(trace);
         ExitStatus status;
         {
-            ChildProcess game(gameArguments(dataDir, trace, {"--script", scriptPath_.string(), "--seed",
-                                                             std::to_string(run)}),
-                              (folder_.path() / "game.log").string());
+            ChildProcess game(
+                gameArguments(dataDir, trace, {"--script", scriptPath_.string(), "--seed", std::to_string(run)}),
+                (folder_.path() / "game.log").string());
             killAt(game, moment, trace);
             status = game.wait();
         }
         EXPECT_TRUE(status.code == SIGKILL || (status.exited && status.code == 0))
-            << context << ": the game ended by " << status.describe() << "\n" << readText(folder_.path() / "game.log");
+            << context << ": the game ended by " << status.describe() << "\n"
+            << readText(folder_.path() / "game.log");
 
         const std::string traceText = readText(trace);
         EXPECT_EQ(traceText.find("unusable"), std::string::npos) << context << ": the start did not load the store";
@@ -142,7 +143,8 @@ protected:
             << context << ": the store holds " << describe(after) << ", no state flushed last ("
             << describe(possible.back()) << ") or before it";
         EXPECT_GE(bestScoreOf(after), bestScoreOf(before)) << context << ": the best score went down";
-        EXPECT_GE(bestOnLeaderboards(dataDir, problem), leaderboardBefore) << context << ": the leaderboard lost a score";
+        EXPECT_GE(bestOnLeaderboards(dataDir, problem), leaderboardBefore)
+            << context << ": the leaderboard lost a score";
         EXPECT_TRUE(problem.empty()) << context << ": " << problem;
         EXPECT_TRUE(setAsideFiles(dataDir).empty()) << context << ": a file was set aside as damaged";
 
@@ -194,7 +196,9 @@ TEST_P(StoreKillTest, ProgressSurvivesKillsAtRandomMoments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, StoreKillTest, ::testing::Range(0, kChains),
-                         [](const ::testing::TestParamInfo<int>& info) { return "chain" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "chain" + std::to_string(info.param);
+                         });
 
 }  // namespace
 

@@ -95,9 +95,9 @@ TEST(CommandLine, NamesTheBadOptionOrValue) {
 
 TEST(CommandLine, HelpListsEveryOption) {
     const std::string help = desktop::helpText();
-    for (const char* option : {"--headless", "--size WxH", "--data-dir DIR", "--assets DIR", "--lang CODE",
-                               "--seed N", "--mute", "--fullscreen", "--script FILE", "--trace FILE", "--frames N",
-                               "--help", "--version"}) {
+    for (const char* option :
+         {"--headless", "--size WxH", "--data-dir DIR", "--assets DIR", "--lang CODE", "--seed N", "--mute",
+          "--fullscreen", "--script FILE", "--trace FILE", "--frames N", "--help", "--version"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

@@ -57,18 +57,17 @@ TEST_P(DamagedHeader, IsRefusedWithTheLineAndTheFault) {
     EXPECT_NE(reason.find(GetParam().named), std::string::npos) << reason;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedHeader,
-    testing::Values(DamagedCase{"!# sketch-hoops replay 2\n", "format 2"},
-                    DamagedCase{"!# sketch-hoops replay one\n", "line 1"},
-                    DamagedCase{"# size 0x720\n", "line 2: bad header line 'size 0x720'"},
-                    DamagedCase{"# size 99999x720\n", "size 99999x720"},
-                    DamagedCase{"# seed 4294967296\n", "seed"},
-                    DamagedCase{"# seed 5\n", "'seed' is given twice"},
-                    DamagedCase{"# store bestscore int many\n", "store bestscore"},
-                    DamagedCase{"# store b_SFX bool maybe\n", "store b_SFX"},
-                    DamagedCase{"# colour blue\n", "unknown header line"},
-                    DamagedCase{"!# sketch-hoops replay 1\n# seed 1\n10 back\n", "lacks one of"}));
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedHeader,
+                         testing::Values(DamagedCase{"!# sketch-hoops replay 2\n", "format 2"},
+                                         DamagedCase{"!# sketch-hoops replay one\n", "line 1"},
+                                         DamagedCase{"# size 0x720\n", "line 2: bad header line 'size 0x720'"},
+                                         DamagedCase{"# size 99999x720\n", "size 99999x720"},
+                                         DamagedCase{"# seed 4294967296\n", "seed"},
+                                         DamagedCase{"# seed 5\n", "'seed' is given twice"},
+                                         DamagedCase{"# store bestscore int many\n", "store bestscore"},
+                                         DamagedCase{"# store b_SFX bool maybe\n", "store b_SFX"},
+                                         DamagedCase{"# colour blue\n", "unknown header line"},
+                                         DamagedCase{"!# sketch-hoops replay 1\n# seed 1\n10 back\n", "lacks one of"}));
 
 TEST(ReplayHeader, AnotherVersionIsNamedWithBoth) {
     EXPECT_EQ(engine::describeVersionMismatch(sampleHeader(), "1.2.3"), "");

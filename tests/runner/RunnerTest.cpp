@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "RunnerFixture.h"
 #include "core/Director.h"
 #include "core/Label.h"
 #include "core/Scene.h"
+#include "core/Sprite.h"
+#include "demo/DemoAssets.h"
 #include "headless/SceneDump.h"
 #include "headless/Script.h"
 #include "headless/ScriptPlayer.h"
-#include "core/Sprite.h"
-#include "RunnerFixture.h"
-#include "demo/DemoAssets.h"
 
 namespace runner_test {
 
@@ -39,7 +39,9 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
 
 // Pixel (x, y) of a PNG, y counted down from the top row.
 Rgb pixelOf(const std::string& pngPath, int x, int y) {
@@ -223,8 +225,8 @@ TEST_F(HeadlessRunnerTest, PrintsTheFramesPerSecondOfAFullHdRun) {
     runner().step(kFrames);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
     const double fps = kFrames / elapsed.count();
-    std::printf("headless demo at 1920x1080: %d frames in %.3f s = %.1f frames per second\n", kFrames,
-                elapsed.count(), fps);
+    std::printf("headless demo at 1920x1080: %d frames in %.3f s = %.1f frames per second\n", kFrames, elapsed.count(),
+                fps);
     RecordProperty("frames_per_second", std::to_string(fps));
 }
 
@@ -236,12 +238,8 @@ struct ScriptRun {
 
 TEST_F(HeadlessRunnerTest, ScriptRunEndsAtQuitAtTheLimitOrOneFrameAfterTheLastCommand) {
     const ScriptRun cases[] = {
-        {"", std::nullopt, 1},
-        {"4 back\n", std::nullopt, 5},
-        {"4 back\n9 quit\n20 back\n", std::nullopt, 9},
-        {"4 back\n", 30, 30},
-        {"4 back\n50 quit\n", 30, 30},
-        {"0 quit\n", std::nullopt, 0},
+        {"", std::nullopt, 1}, {"4 back\n", std::nullopt, 5}, {"4 back\n9 quit\n20 back\n", std::nullopt, 9},
+        {"4 back\n", 30, 30},  {"4 back\n50 quit\n", 30, 30}, {"0 quit\n", std::nullopt, 0},
     };
     for (const ScriptRun& c : cases) {
         SCOPED_TRACE(c.script);
@@ -261,8 +259,8 @@ TEST_F(HeadlessRunnerTest, ScriptCommandsApplyBeforeTheirFrameAndCapturesFollowI
     const std::string dump = (folder() / "dump.json").string();
     engine::Script script;
     engine::ScriptError error;
-    ASSERT_TRUE(engine::parseScript("2 down 30 40\n3 up 30 40\n60 shot " + shot + "\n60 dump " + dump + "\n", script,
-                                    error));
+    ASSERT_TRUE(
+        engine::parseScript("2 down 30 40\n3 up 30 40\n60 shot " + shot + "\n60 dump " + dump + "\n", script, error));
     EXPECT_EQ(engine::playScript(runner(), script, std::nullopt), 0);
     EXPECT_EQ(runner().frame(), 61u);
     EXPECT_EQ(runner().countTrace(R"j({"f":2,"ev":"log","text":"demo touch began at (30, 40)"})j"), 1u);

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sdl/QuadTiling.h"
 #include "core/Renderer.h"
+#include "sdl/QuadTiling.h"
 #include "sdl/SdlGraphicsDevice.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlView.h"
@@ -21,7 +21,9 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Rgb& c) { return out << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
 
 // Pixel of the frame, y counted up from the bottom row, as the engine counts.
 Rgb pixelAt(const engine::SoftwareTarget& target, int x, int y) {
@@ -36,8 +38,8 @@ Rgb pixelAt(const engine::SoftwareTarget& target, int x, int y) {
     return {r, g, b};
 }
 
-void addQuad(engine::Renderer& list, unsigned texture, float left, float bottom, float right, float top,
-             std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+void addQuad(engine::Renderer& list, unsigned texture, float left, float bottom, float right, float top, std::uint8_t r,
+             std::uint8_t g, std::uint8_t b) {
     const engine::Vertex quad[4] = {
         {left, bottom, 0, 1, r, g, b, 255},
         {right, bottom, 1, 1, r, g, b, 255},

@@ -47,8 +47,7 @@ TEST_P(Mp3DamageTest, NamesWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, Mp3DamageTest,
-    ::testing::Values(StreamCase{"Whole", frames(3), ""},
-                      StreamCase{"AfterAnId3v2Tag", id3v2Tag() + frames(2), ""},
+    ::testing::Values(StreamCase{"Whole", frames(3), ""}, StreamCase{"AfterAnId3v2Tag", id3v2Tag() + frames(2), ""},
                       StreamCase{"WithAnId3v1TagAtTheEnd", frames(2) + "TAG" + std::string(125, ' '), ""},
                       StreamCase{"CutInsideItsLastFrame", frames(3).substr(0, 1000), "truncated"},
                       StreamCase{"CutToItsFirstBytes", frames(3).substr(0, 100), "truncated"},

@@ -51,7 +51,8 @@ TEST(Trace, FileGetsTheSameLinesAsMemory) {
     char text[256] = {};
     const std::size_t read = std::fread(text, 1, sizeof text - 1, file);
     std::fclose(file);
-    EXPECT_EQ(std::string(text, read), "{\"f\":0,\"ev\":\"app\",\"op\":\"launch\"}\n{\"f\":7,\"ev\":\"store_flush\"}\n");
+    EXPECT_EQ(std::string(text, read),
+              "{\"f\":0,\"ev\":\"app\",\"op\":\"launch\"}\n{\"f\":7,\"ev\":\"store_flush\"}\n");
     std::remove(path.c_str());
 }
 
@@ -79,8 +80,9 @@ TEST(Trace, BytesThatAreNotUtf8BecomeReplacementCharacters) {
     engine::Trace trace("");
     trace.log("/tmp/\xff\xfe/\xC3\xA9/\xE2\x82/\xED\xA0\x80 store");
     ASSERT_EQ(trace.lines().size(), 1u);
-    EXPECT_EQ(trace.lines()[0],
-              R"({"f":0,"ev":"log","text":"/tmp/\ufffd\ufffd/)" "\xC3\xA9" R"(/\ufffd\ufffd/\ufffd\ufffd\ufffd store"})");
+    EXPECT_EQ(trace.lines()[0], R"({"f":0,"ev":"log","text":"/tmp/\ufffd\ufffd/)"
+                                "\xC3\xA9"
+                                R"(/\ufffd\ufffd/\ufffd\ufffd\ufffd store"})");
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "core/Director.h"
 #include "core/Node.h"
 #include "core/Scene.h"
-#include "sdl/WindowRunner.h"
 #include "demo/DemoApplication.h"
+#include "sdl/WindowRunner.h"
 
 namespace {
 

@@ -10,8 +10,7 @@
 // the ear finds nothing that repeats before the whole loop comes round.
 namespace {
 
-bool samePhrase(const music::BirdPhrase& a, const music::BirdPhrase& b)
-{
+bool samePhrase(const music::BirdPhrase& a, const music::BirdPhrase& b) {
     if (a.species != b.species || a.notes.size() != b.notes.size()) {
         return false;
     }
@@ -30,19 +29,18 @@ protected:
     const std::vector<music::BirdPhrase> phrases = music::birdPhrases();
 };
 
-TEST_F(BirdPhrasesTest, NoPhraseComesTwiceInTheLoop)
-{
+TEST_F(BirdPhrasesTest, NoPhraseComesTwiceInTheLoop) {
     ASSERT_GE(phrases.size(), 40u);
     for (std::size_t i = 0; i < phrases.size(); ++i) {
         for (std::size_t j = i + 1; j < phrases.size(); ++j) {
             EXPECT_FALSE(samePhrase(phrases[i], phrases[j]))
-                << "species " << phrases[i].species << " at " << phrases[i].start << " s and " << phrases[j].start << " s";
+                << "species " << phrases[i].species << " at " << phrases[i].start << " s and " << phrases[j].start
+                << " s";
         }
     }
 }
 
-TEST_F(BirdPhrasesTest, ManySpeciesSingAtManyDistances)
-{
+TEST_F(BirdPhrasesTest, ManySpeciesSingAtManyDistances) {
     std::set<int> species;
     for (const auto& phrase : phrases) {
         species.insert(phrase.species);
@@ -57,8 +55,7 @@ TEST_F(BirdPhrasesTest, ManySpeciesSingAtManyDistances)
 }
 
 // The park keeps singing: no stretch of ten seconds without a bird starting a phrase.
-TEST_F(BirdPhrasesTest, NoLongSilenceAnywhereInTheLoop)
-{
+TEST_F(BirdPhrasesTest, NoLongSilenceAnywhereInTheLoop) {
     std::vector<float> starts;
     for (const auto& phrase : phrases) {
         starts.push_back(phrase.start);
@@ -71,4 +68,4 @@ TEST_F(BirdPhrasesTest, NoLongSilenceAnywhereInTheLoop)
     EXPECT_LT(starts.front() + music::kLoopSeconds - starts.back(), 10.0f) << "across the seam";
 }
 
-} // namespace
+}  // namespace

@@ -5,13 +5,11 @@
 #include <cstring>
 #include <regex>
 
-double DecodedAudio::seconds() const
-{
+double DecodedAudio::seconds() const {
     return channels.empty() || sampleRate == 0 ? 0.0 : static_cast<double>(channels[0].size()) / sampleRate;
 }
 
-std::optional<std::string> commandOutput(const std::string& command)
-{
+std::optional<std::string> commandOutput(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
         return std::nullopt;
@@ -30,15 +28,13 @@ std::optional<std::string> commandOutput(const std::string& command)
 
 namespace {
 
-std::string quoted(const std::filesystem::path& file)
-{
-    return "'" + file.string() + "'";
-}
+std::string quoted(const std::filesystem::path& file) { return "'" + file.string() + "'"; }
 
-std::optional<std::pair<int, int>> probeRateAndChannels(const std::filesystem::path& file)
-{
-    const auto probe = commandOutput("ffprobe -v error -select_streams a:0 -show_entries stream=sample_rate,channels "
-                                     "-of csv=p=0 " + quoted(file));
+std::optional<std::pair<int, int>> probeRateAndChannels(const std::filesystem::path& file) {
+    const auto probe = commandOutput(
+        "ffprobe -v error -select_streams a:0 -show_entries stream=sample_rate,channels "
+        "-of csv=p=0 " +
+        quoted(file));
     int rate = 0;
     int channels = 0;
     if (!probe || std::sscanf(probe->c_str(), "%d,%d", &rate, &channels) != 2) {
@@ -47,10 +43,9 @@ std::optional<std::pair<int, int>> probeRateAndChannels(const std::filesystem::p
     return std::pair{rate, channels};
 }
 
-} // namespace
+}  // namespace
 
-std::optional<DecodedAudio> decodeWithFfmpeg(const std::filesystem::path& file)
-{
+std::optional<DecodedAudio> decodeWithFfmpeg(const std::filesystem::path& file) {
     const auto layout = probeRateAndChannels(file);
     const auto pcm = commandOutput("ffmpeg -v error -i " + quoted(file) + " -f f32le -");
     if (!layout || !pcm || layout->second <= 0) {
@@ -68,9 +63,9 @@ std::optional<DecodedAudio> decodeWithFfmpeg(const std::filesystem::path& file)
     return audio;
 }
 
-std::optional<double> ffmpegPeakDb(const std::filesystem::path& file)
-{
-    const auto report = commandOutput("ffmpeg -hide_banner -nostats -i " + quoted(file) + " -af volumedetect -f null - 2>&1");
+std::optional<double> ffmpegPeakDb(const std::filesystem::path& file) {
+    const auto report =
+        commandOutput("ffmpeg -hide_banner -nostats -i " + quoted(file) + " -af volumedetect -f null - 2>&1");
     std::smatch match;
     static const std::regex maxVolume(R"(max_volume: (-?[0-9.]+) dB)");
     if (!report || !std::regex_search(*report, match, maxVolume)) {
@@ -79,7 +74,4 @@ std::optional<double> ffmpegPeakDb(const std::filesystem::path& file)
     return std::stod(match[1]);
 }
 
-std::filesystem::path assetsDir()
-{
-    return SKETCH_TEST_ASSETS_DIR;
-}
+std::filesystem::path assetsDir() { return SKETCH_TEST_ASSETS_DIR; }

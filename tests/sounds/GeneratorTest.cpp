@@ -13,8 +13,7 @@ namespace {
 
 class GeneratorTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         // The process id keeps runs from other checkouts on the same machine out of our folder.
         root = std::filesystem::temp_directory_path() /
                ("sketch-sounds-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
@@ -27,15 +26,13 @@ protected:
     std::filesystem::path root;
 };
 
-std::string contents(const std::filesystem::path& file)
-{
+std::string contents(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Same source, same bytes: a fresh run matches what the build wrote.
-TEST_F(GeneratorTest, SoundsComeOutByteForByteAsInTheBuild)
-{
+TEST_F(GeneratorTest, SoundsComeOutByteForByteAsInTheBuild) {
     std::string error;
     ASSERT_TRUE(writeSounds(root.string(), error)) << error;
     int compared = 0;
@@ -50,8 +47,7 @@ TEST_F(GeneratorTest, SoundsComeOutByteForByteAsInTheBuild)
     EXPECT_EQ(compared, 10);
 }
 
-TEST_F(GeneratorTest, UnwritableRootIsReportedWithItsPath)
-{
+TEST_F(GeneratorTest, UnwritableRootIsReportedWithItsPath) {
     const std::filesystem::path blocker = root / "not-a-folder";
     std::ofstream(blocker) << "x";
     for (const auto write : {writeSounds, installFonts}) {
@@ -61,4 +57,4 @@ TEST_F(GeneratorTest, UnwritableRootIsReportedWithItsPath)
     }
 }
 
-} // namespace
+}  // namespace

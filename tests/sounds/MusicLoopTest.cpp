@@ -10,12 +10,11 @@
 // nor a gap.
 namespace {
 
-constexpr std::size_t kWindow = 441; // 10 ms
+constexpr std::size_t kWindow = 441;  // 10 ms
 
 class MusicLoopTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const auto decoded = decodeWithFfmpeg(assetsDir() / "res/music/background/bg_birds.mp3");
         ASSERT_TRUE(decoded);
         ASSERT_GT(decoded->channels[0].size(), 2 * kWindow);
@@ -25,8 +24,7 @@ protected:
     DecodedAudio audio;
 };
 
-double largestStep(const std::vector<float>& samples, std::size_t begin, std::size_t end)
-{
+double largestStep(const std::vector<float>& samples, std::size_t begin, std::size_t end) {
     double largest = 0.0;
     for (std::size_t i = begin + 1; i < end; ++i) {
         largest = std::max(largest, static_cast<double>(std::fabs(samples[i] - samples[i - 1])));
@@ -34,8 +32,7 @@ double largestStep(const std::vector<float>& samples, std::size_t begin, std::si
     return largest;
 }
 
-TEST_F(MusicLoopTest, SeamStepIsNoLargerThanTheStepsAroundIt)
-{
+TEST_F(MusicLoopTest, SeamStepIsNoLargerThanTheStepsAroundIt) {
     for (const auto& channel : audio.channels) {
         const std::size_t n = channel.size();
         const double around = std::max(largestStep(channel, 0, kWindow), largestStep(channel, n - kWindow, n));
@@ -44,8 +41,7 @@ TEST_F(MusicLoopTest, SeamStepIsNoLargerThanTheStepsAroundIt)
     }
 }
 
-TEST_F(MusicLoopTest, LoudnessCarriesOnAcrossTheSeam)
-{
+TEST_F(MusicLoopTest, LoudnessCarriesOnAcrossTheSeam) {
     for (const auto& channel : audio.channels) {
         const std::size_t n = channel.size();
         const double head = rms(channel, 0, kWindow);
@@ -57,4 +53,4 @@ TEST_F(MusicLoopTest, LoudnessCarriesOnAcrossTheSeam)
     }
 }
 
-} // namespace
+}  // namespace

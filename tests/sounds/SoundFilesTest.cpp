@@ -13,10 +13,7 @@ struct SoundFileCase {
     double maxPeakDb;
 };
 
-void PrintTo(const SoundFileCase& sound, std::ostream* out)
-{
-    *out << sound.path;
-}
+void PrintTo(const SoundFileCase& sound, std::ostream* out) { *out << sound.path; }
 
 // Effects are short and loud, the music long and well under them.
 constexpr double kEffectMinPeakDb = -4.5;
@@ -40,8 +37,7 @@ protected:
     std::filesystem::path file() const { return assetsDir() / GetParam().path; }
 };
 
-TEST_P(SoundFileTest, DecodesAt44100HzWithinItsDuration)
-{
+TEST_P(SoundFileTest, DecodesAt44100HzWithinItsDuration) {
     const auto audio = decodeWithFfmpeg(file());
     ASSERT_TRUE(audio) << "ffmpeg cannot decode " << file();
     EXPECT_EQ(audio->sampleRate, 44100);
@@ -50,19 +46,17 @@ TEST_P(SoundFileTest, DecodesAt44100HzWithinItsDuration)
     EXPECT_LE(audio->seconds(), GetParam().maxSeconds);
 }
 
-TEST_P(SoundFileTest, PeaksInItsLoudnessRange)
-{
+TEST_P(SoundFileTest, PeaksInItsLoudnessRange) {
     const auto peakDb = ffmpegPeakDb(file());
     ASSERT_TRUE(peakDb) << "ffmpeg cannot measure " << file();
     EXPECT_GE(*peakDb, GetParam().minPeakDb);
     EXPECT_LE(*peakDb, GetParam().maxPeakDb);
 }
 
-std::string caseName(const testing::TestParamInfo<SoundFileCase>& info)
-{
+std::string caseName(const testing::TestParamInfo<SoundFileCase>& info) {
     return std::filesystem::path(info.param.path).stem().string();
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedSounds, SoundFileTest, testing::ValuesIn(kSoundFiles), caseName);
 
-} // namespace
+}  // namespace

@@ -12,18 +12,16 @@ namespace {
 struct Effect {
     std::vector<float> samples;
     int rate = 0;
-    double onset = 0.0; // seconds of decoder padding in front of the sound
+    double onset = 0.0;  // seconds of decoder padding in front of the sound
 
-    std::vector<float> fromOnset() const
-    {
+    std::vector<float> fromOnset() const {
         return {samples.begin() + static_cast<std::ptrdiff_t>(onset * rate), samples.end()};
     }
     Spectrum between(double from, double to) const { return segmentSpectrum(samples, rate, onset + from, onset + to); }
     double level(double from, double to) const { return rmsBetween(samples, rate, onset + from, onset + to); }
 };
 
-Effect decodeEffect(const char* name)
-{
+Effect decodeEffect(const char* name) {
     const auto audio = decodeWithFfmpeg(assetsDir() / "res/music/sfx" / name);
     if (!audio) {
         ADD_FAILURE() << "ffmpeg cannot decode " << name;
@@ -34,14 +32,10 @@ Effect decodeEffect(const char* name)
     return effect;
 }
 
-double distanceToWholeNumber(double ratio)
-{
-    return std::fabs(ratio - std::round(ratio));
-}
+double distanceToWholeNumber(double ratio) { return std::fabs(ratio - std::round(ratio)); }
 
 // A damped board: its knock lives under 1 kHz and is gone within 150 ms.
-TEST(SoundModel, BackboardKnockIsLowAndGoneWithin150Ms)
-{
+TEST(SoundModel, BackboardKnockIsLowAndGoneWithin150Ms) {
     const Effect board = decodeEffect("sfx_backboard.mp3");
     ASSERT_FALSE(board.samples.empty());
     EXPECT_GE(segmentSpectrum(board.samples, board.rate, 0.0, 1.0).shareBetween(0.0, 1000.0), 0.95);
@@ -50,8 +44,7 @@ TEST(SoundModel, BackboardKnockIsLowAndGoneWithin150Ms)
 
 // The rim is a thin steel ring: its partials above the board's lie at no whole-number ratio
 // to the lowest of them, as a string's or a pipe's would.
-TEST(SoundModel, RimPartialsAreInharmonic)
-{
+TEST(SoundModel, RimPartialsAreInharmonic) {
     const Effect board = decodeEffect("sfx_backboard.mp3");
     ASSERT_FALSE(board.samples.empty());
     const std::vector<double> partials = board.between(0.0, 0.3).peaksBetween(450.0, 3500.0, 4, 150.0);
@@ -62,8 +55,7 @@ TEST(SoundModel, RimPartialsAreInharmonic)
 }
 
 // A squashed ball rings higher than a round one: the bounce's pitch sinks as it fades.
-TEST(SoundModel, BouncePitchAndLevelFall)
-{
+TEST(SoundModel, BouncePitchAndLevelFall) {
     const Effect bounce = decodeEffect("sfx_bounce.mp3");
     ASSERT_FALSE(bounce.samples.empty());
     const double early = bounce.between(0.0, 0.04).strongestHzBetween(120.0, 300.0);
@@ -74,8 +66,7 @@ TEST(SoundModel, BouncePitchAndLevelFall)
 
 // A swish sweeps from bright to dark as the ball drops through, and the cords make it
 // flutter while the ball is in the net.
-TEST(SoundModel, SwishSweepsDownAndFlutters)
-{
+TEST(SoundModel, SwishSweepsDownAndFlutters) {
     const Effect net = decodeEffect("sfx_net.mp3");
     ASSERT_FALSE(net.samples.empty());
     const double bright = net.between(0.0, 0.05).centroidHz();
@@ -95,8 +86,7 @@ TEST(SoundModel, SwishSweepsDownAndFlutters)
 }
 
 // A palm slap: at its loudest within a few milliseconds, over within 40.
-TEST(SoundModel, CatchIsASharpSlap)
-{
+TEST(SoundModel, CatchIsASharpSlap) {
     const Effect slap = decodeEffect("sfx_ballcatch.mp3");
     ASSERT_FALSE(slap.samples.empty());
     EXPECT_LT(onsetSeconds(slap.samples, slap.rate, 0.999) - slap.onset, 0.005);
@@ -104,8 +94,7 @@ TEST(SoundModel, CatchIsASharpSlap)
 }
 
 // A whoosh swells and fades with the arm, and is brightest when the arm is fastest.
-TEST(SoundModel, ThrowWhooshSwellsBrightensAndFades)
-{
+TEST(SoundModel, ThrowWhooshSwellsBrightensAndFades) {
     const auto audio = decodeWithFfmpeg(assetsDir() / "res/music/sfx/sfx_throw.mp3");
     ASSERT_TRUE(audio);
     const std::vector<float>& samples = audio->channels[0];
@@ -127,8 +116,7 @@ TEST(SoundModel, ThrowWhooshSwellsBrightensAndFades)
 }
 
 // A sigh carries a voice that is heard through the breath, and it sinks as the air runs out.
-TEST(SoundModel, SighVoiceIsHeardAndSinks)
-{
+TEST(SoundModel, SighVoiceIsHeardAndSinks) {
     const Effect sigh = decodeEffect("sfx_sigh_male.mp3");
     ASSERT_FALSE(sigh.samples.empty());
     const Pitch early = pitchOf(sigh.samples, sigh.rate, sigh.onset + 0.15, sigh.onset + 0.3, 70.0, 220.0);
@@ -140,8 +128,7 @@ TEST(SoundModel, SighVoiceIsHeardAndSinks)
 }
 
 // Hatching: separate strokes with the pencil lifted, silent, between them.
-TEST(SoundModel, PencilStrokesAreSeparatedByLifts)
-{
+TEST(SoundModel, PencilStrokesAreSeparatedByLifts) {
     const auto audio = decodeWithFfmpeg(assetsDir() / "res/music/sfx/sfx_pensketch.mp3");
     ASSERT_TRUE(audio);
     const std::vector<float>& samples = audio->channels[0];
@@ -161,4 +148,4 @@ TEST(SoundModel, PencilStrokesAreSeparatedByLifts)
     EXPECT_GE(strokes, 5);
 }
 
-} // namespace
+}  // namespace

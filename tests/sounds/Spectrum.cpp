@@ -9,8 +9,7 @@
 namespace {
 
 // In-place iterative radix-2 FFT; the size is a power of two.
-void fft(std::vector<std::complex<double>>& data)
-{
+void fft(std::vector<std::complex<double>>& data) {
     const std::size_t n = data.size();
     for (std::size_t i = 1, j = 0; i < n; ++i) {
         std::size_t bit = n >> 1;
@@ -36,21 +35,16 @@ void fft(std::vector<std::complex<double>>& data)
     }
 }
 
-std::size_t sampleAt(const std::vector<float>& samples, int sampleRate, double seconds)
-{
+std::size_t sampleAt(const std::vector<float>& samples, int sampleRate, double seconds) {
     const double index = std::max(seconds, 0.0) * sampleRate;
     return std::min(samples.size(), static_cast<std::size_t>(index));
 }
 
-double total(const std::vector<double>& power)
-{
-    return std::accumulate(power.begin(), power.end(), 0.0);
-}
+double total(const std::vector<double>& power) { return std::accumulate(power.begin(), power.end(), 0.0); }
 
-} // namespace
+}  // namespace
 
-Spectrum segmentSpectrum(const std::vector<float>& samples, int sampleRate, double fromSeconds, double toSeconds)
-{
+Spectrum segmentSpectrum(const std::vector<float>& samples, int sampleRate, double fromSeconds, double toSeconds) {
     const std::size_t begin = sampleAt(samples, sampleRate, fromSeconds);
     const std::size_t end = sampleAt(samples, sampleRate, toSeconds);
     const std::size_t length = end > begin ? end - begin : 0;
@@ -71,8 +65,7 @@ Spectrum segmentSpectrum(const std::vector<float>& samples, int sampleRate, doub
     return spectrum;
 }
 
-Spectrum averageSpectrum(const std::vector<float>& samples, int sampleRate)
-{
+Spectrum averageSpectrum(const std::vector<float>& samples, int sampleRate) {
     Spectrum spectrum{static_cast<double>(sampleRate) / kSpectrumSize, std::vector<double>(kSpectrumSize / 2)};
     std::vector<std::complex<double>> frame(kSpectrumSize);
     for (std::size_t start = 0; start < samples.size(); start += kSpectrumSize / 2) {
@@ -88,8 +81,7 @@ Spectrum averageSpectrum(const std::vector<float>& samples, int sampleRate)
     return spectrum;
 }
 
-double Spectrum::centroidHz() const
-{
+double Spectrum::centroidHz() const {
     double weighted = 0.0;
     for (std::size_t bin = 0; bin < power.size(); ++bin) {
         weighted += bin * binHz * power[bin];
@@ -98,13 +90,11 @@ double Spectrum::centroidHz() const
     return sum > 0.0 ? weighted / sum : 0.0;
 }
 
-double Spectrum::strongestHz() const
-{
+double Spectrum::strongestHz() const {
     return static_cast<double>(std::max_element(power.begin(), power.end()) - power.begin()) * binHz;
 }
 
-double Spectrum::shareBetween(double lowHz, double highHz) const
-{
+double Spectrum::shareBetween(double lowHz, double highHz) const {
     double inside = 0.0;
     for (std::size_t bin = 0; bin < power.size(); ++bin) {
         const double hz = bin * binHz;
@@ -119,8 +109,7 @@ double Spectrum::shareBetween(double lowHz, double highHz) const
 namespace {
 
 // Offset of a peak from its bin, from the parabola through it and its neighbours (in dB).
-double peakOffset(const std::vector<double>& power, std::size_t bin)
-{
+double peakOffset(const std::vector<double>& power, std::size_t bin) {
     if (bin == 0 || bin + 1 >= power.size()) {
         return 0.0;
     }
@@ -131,10 +120,9 @@ double peakOffset(const std::vector<double>& power, std::size_t bin)
     return curve < 0.0 ? 0.5 * (left - right) / curve : 0.0;
 }
 
-} // namespace
+}  // namespace
 
-double Spectrum::strongestHzBetween(double lowHz, double highHz) const
-{
+double Spectrum::strongestHzBetween(double lowHz, double highHz) const {
     std::size_t best = 0;
     for (std::size_t bin = 0; bin < power.size(); ++bin) {
         const double hz = bin * binHz;
@@ -145,8 +133,7 @@ double Spectrum::strongestHzBetween(double lowHz, double highHz) const
     return (static_cast<double>(best) + peakOffset(power, best)) * binHz;
 }
 
-std::vector<double> Spectrum::peaksBetween(double lowHz, double highHz, std::size_t count, double spacingHz) const
-{
+std::vector<double> Spectrum::peaksBetween(double lowHz, double highHz, std::size_t count, double spacingHz) const {
     std::vector<std::size_t> candidates;
     for (std::size_t bin = 1; bin + 1 < power.size(); ++bin) {
         const double hz = bin * binHz;
@@ -154,11 +141,13 @@ std::vector<double> Spectrum::peaksBetween(double lowHz, double highHz, std::siz
             candidates.push_back(bin);
         }
     }
-    std::sort(candidates.begin(), candidates.end(), [this](std::size_t a, std::size_t b) { return power[a] > power[b]; });
+    std::sort(candidates.begin(), candidates.end(),
+              [this](std::size_t a, std::size_t b) { return power[a] > power[b]; });
     std::vector<double> peaks;
     for (const std::size_t bin : candidates) {
         const double hz = (static_cast<double>(bin) + peakOffset(power, bin)) * binHz;
-        const bool apart = std::all_of(peaks.begin(), peaks.end(), [&](double other) { return std::fabs(other - hz) >= spacingHz; });
+        const bool apart =
+            std::all_of(peaks.begin(), peaks.end(), [&](double other) { return std::fabs(other - hz) >= spacingHz; });
         if (apart) {
             peaks.push_back(hz);
         }
@@ -170,8 +159,7 @@ std::vector<double> Spectrum::peaksBetween(double lowHz, double highHz, std::siz
     return peaks;
 }
 
-double secondsUntilEnergyShare(const std::vector<float>& samples, int sampleRate, double share)
-{
+double secondsUntilEnergyShare(const std::vector<float>& samples, int sampleRate, double share) {
     double total = 0.0;
     for (float sample : samples) {
         total += static_cast<double>(sample) * sample;
@@ -186,8 +174,7 @@ double secondsUntilEnergyShare(const std::vector<float>& samples, int sampleRate
     return static_cast<double>(samples.size()) / sampleRate;
 }
 
-double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end)
-{
+double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end) {
     double sum = 0.0;
     for (std::size_t i = begin; i < end; ++i) {
         sum += static_cast<double>(samples[i]) * samples[i];
@@ -195,13 +182,11 @@ double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end
     return end > begin ? std::sqrt(sum / static_cast<double>(end - begin)) : 0.0;
 }
 
-double rmsBetween(const std::vector<float>& samples, int sampleRate, double fromSeconds, double toSeconds)
-{
+double rmsBetween(const std::vector<float>& samples, int sampleRate, double fromSeconds, double toSeconds) {
     return rms(samples, sampleAt(samples, sampleRate, fromSeconds), sampleAt(samples, sampleRate, toSeconds));
 }
 
-double onsetSeconds(const std::vector<float>& samples, int sampleRate, double share)
-{
+double onsetSeconds(const std::vector<float>& samples, int sampleRate, double share) {
     float peak = 0.0f;
     for (float sample : samples) {
         peak = std::max(peak, std::fabs(sample));
@@ -215,8 +200,7 @@ double onsetSeconds(const std::vector<float>& samples, int sampleRate, double sh
 }
 
 Pitch pitchOf(const std::vector<float>& samples, int sampleRate, double fromSeconds, double toSeconds, double lowHz,
-              double highHz)
-{
+              double highHz) {
     const std::size_t begin = sampleAt(samples, sampleRate, fromSeconds);
     const std::size_t end = sampleAt(samples, sampleRate, toSeconds);
     const auto shortest = static_cast<std::size_t>(sampleRate / highHz);

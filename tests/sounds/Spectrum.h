@@ -7,7 +7,7 @@ inline constexpr int kSpectrumSize = 4096;
 
 struct Spectrum {
     double binHz = 0.0;
-    std::vector<double> power; // kSpectrumSize / 2 bins
+    std::vector<double> power;  // kSpectrumSize / 2 bins
 
     double centroidHz() const;
     double strongestHz() const;

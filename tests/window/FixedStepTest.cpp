@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Displays, FixedStepRates,
 TEST(FixedStep, AtTheGamesOwnRateEveryFrameIsOneStep) {
     FixedStep fixedStep;
     std::vector<int> due;
-    for (int i = 0; i < 5; ++i) due.push_back(fixedStep.stepsDue(kInterval, kInterval, i == 0));
+    for (int i = 0; i < 5; ++i)
+        due.push_back(fixedStep.stepsDue(kInterval, kInterval, i == 0));
     EXPECT_EQ(due, (std::vector<int>{1, 1, 1, 1, 1}));
 }
 

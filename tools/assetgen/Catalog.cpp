@@ -6,7 +6,8 @@ namespace assetgen {
 namespace {
 
 void append(std::vector<Picture>& to, std::vector<Picture> from) {
-    for (Picture& p : from) to.push_back(std::move(p));
+    for (Picture& p : from)
+        to.push_back(std::move(p));
 }
 
 }  // namespace
@@ -21,14 +22,16 @@ Catalog buildCatalog() {
     c.sheets.push_back(exitSheet());
     c.sheets.push_back(ringSuccessSheet());
     c.sheets.push_back(ringFailureSheet());
-    for (Sheet& s : shooterSheets()) c.sheets.push_back(std::move(s));
+    for (Sheet& s : shooterSheets())
+        c.sheets.push_back(std::move(s));
     c.sheets.push_back(passManSheet());
     c.sheets.push_back(smokeSheet());
     c.sheets.push_back(skySheet());
     Sheet ambient{"res/objects/event/ev08/ev08_aliases.plist", birdFrames()};
     append(ambient.frames, cloudFrames());
     c.sheets.push_back(std::move(ambient));
-    for (Sheet& s : catSheets()) c.sheets.push_back(std::move(s));
+    for (Sheet& s : catSheets())
+        c.sheets.push_back(std::move(s));
     c.sheets.push_back(cheererSheet());
 
     append(c.files, hudPictures());

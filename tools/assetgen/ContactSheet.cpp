@@ -61,8 +61,8 @@ bool writeContactPage(const std::string& title, const std::vector<ContactEntry>&
         cairo_set_source_surface(cr, s, 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
-        std::string label = entries[i].name + "  " + std::to_string(static_cast<int>(w)) + "x" +
-                            std::to_string(static_cast<int>(h));
+        std::string label =
+            entries[i].name + "  " + std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h));
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_move_to(cr, cx, cy + kCell + 15);
         cairo_show_text(cr, label.c_str());

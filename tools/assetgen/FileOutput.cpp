@@ -4,8 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-bool writeFileBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error)
-{
+bool writeFileBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);

@@ -41,7 +41,8 @@ bool writePicture(const Picture& picture, cairo_surface_t* surface, const std::f
 bool writeSheet(const Sheet& sheet, const std::vector<const cairo_surface_t*>& frames,
                 const std::filesystem::path& root, std::string& error) {
     std::vector<Size> sizes;
-    for (const Picture& p : sheet.frames) sizes.push_back({p.width, p.height});
+    for (const Picture& p : sheet.frames)
+        sizes.push_back({p.width, p.height});
     auto packing = packShelves(sizes, kPadding, kMaxTextureSide);
     if (!packing) {
         error = "frames of " + sheet.plistPath + " do not fit a 4096x4096 texture";

@@ -22,7 +22,8 @@ std::vector<Vec> resample(const std::vector<Vec>& points, bool closed) {
         Vec b = src[i];
         double len = length(b - a);
         int steps = std::max(1, static_cast<int>(std::ceil(len / kResampleStep)));
-        for (int s = 1; s <= steps; ++s) out.push_back(lerp(a, b, static_cast<double>(s) / steps));
+        for (int s = 1; s <= steps; ++s)
+            out.push_back(lerp(a, b, static_cast<double>(s) / steps));
     }
     return out;
 }
@@ -46,7 +47,8 @@ void tracePolygon(cairo_t* cr, const std::vector<Vec>& polygon) {
 cairo_pattern_t* paperGrain(double floor) {
     Rng rng(Rng::seedFromName("paper grain"));
     std::vector<double> noise(kGrainSide * kGrainSide);
-    for (double& n : noise) n = rng.unit();
+    for (double& n : noise)
+        n = rng.unit();
     cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_A8, kGrainSide, kGrainSide);
     cairo_surface_flush(tile);
     unsigned char* data = cairo_image_surface_get_data(tile);
@@ -81,8 +83,8 @@ struct Pressure {
 
 }  // namespace
 
-Pencil::Pencil(cairo_t* cr, std::uint64_t seed)
-    : cr_(cr), rng_(seed), strokeGrain_(paperGrain(0.5)), tintGrain_(paperGrain(0.55)) {
+Pencil::Pencil(cairo_t* cr, std::uint64_t seed) :
+    cr_(cr), rng_(seed), strokeGrain_(paperGrain(0.5)), tintGrain_(paperGrain(0.55)) {
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
 }
@@ -156,8 +158,11 @@ void Pencil::strokePass(const std::vector<Vec>& points, const Stroke& stroke, bo
     Pressure pressure{rng_.range(0, 6.283), rng_.range(0.03, 0.08), rng_.range(0, 6.283)};
     double width = stroke.width * (firm ? 1.1 : rng_.range(0.5, 0.75));
     std::vector<double> widths(pts.size());
-    for (size_t i = 0; i < pts.size(); ++i) widths[i] = width * pressure.at(along[i], along.back());
-    double alpha = stroke.darkness * (firm ? rng_.range(0.85, 1.0) : doubling ? rng_.range(0.4, 0.55) : rng_.range(0.18, 0.3));
+    for (size_t i = 0; i < pts.size(); ++i)
+        widths[i] = width * pressure.at(along[i], along.back());
+    double alpha = stroke.darkness * (firm       ? rng_.range(0.85, 1.0)
+                                      : doubling ? rng_.range(0.4, 0.55)
+                                                 : rng_.range(0.18, 0.3));
     Colour ink = stroke.ink.withAlpha(std::min(1.0, alpha * stroke.ink.a));
     if (firm || doubling) {
         ribbon(line, widths, 0, line.size());
@@ -175,7 +180,8 @@ void Pencil::strokePass(const std::vector<Vec>& points, const Stroke& stroke, bo
 }
 
 void Pencil::polyline(const std::vector<Vec>& points, const Stroke& stroke, bool closed) {
-    for (int pass = 0; pass < stroke.passes; ++pass) strokePass(points, stroke, closed, pass);
+    for (int pass = 0; pass < stroke.passes; ++pass)
+        strokePass(points, stroke, closed, pass);
 }
 
 void Pencil::line(Vec a, Vec b, const Stroke& stroke) { polyline({a, b}, stroke); }
@@ -327,7 +333,8 @@ std::vector<Vec> roundedRectPoints(double x, double y, double w, double h, doubl
     const Vec corners[4] = {{x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
     const double startAngles[4] = {-90, 0, 90, 180};
     for (int c = 0; c < 4; ++c)
-        for (int i = 0; i <= 6; ++i) pts.push_back(corners[c] + polar(r, startAngles[c] + 15.0 * i));
+        for (int i = 0; i <= 6; ++i)
+            pts.push_back(corners[c] + polar(r, startAngles[c] + 15.0 * i));
     return pts;
 }
 
@@ -335,8 +342,10 @@ std::vector<Vec> capsulePoints(Vec a, Vec b, double ra, double rb) {
     Vec dir = b - a;
     double angle = std::atan2(dir.y, dir.x) * 180 / std::numbers::pi;
     std::vector<Vec> pts;
-    for (int i = 0; i <= 8; ++i) pts.push_back(b + polar(rb, angle - 90 + 22.5 * i));
-    for (int i = 0; i <= 8; ++i) pts.push_back(a + polar(ra, angle + 90 + 22.5 * i));
+    for (int i = 0; i <= 8; ++i)
+        pts.push_back(b + polar(rb, angle - 90 + 22.5 * i));
+    for (int i = 0; i <= 8; ++i)
+        pts.push_back(a + polar(ra, angle + 90 + 22.5 * i));
     return pts;
 }
 

@@ -32,8 +32,6 @@ struct Sheet {
 };
 
 // Canvas helpers for pictures that do not care about the screen position.
-inline Placement centred(int width, int height) {
-    return {{width / 2.0, height / 2.0}, {0.5, 0.5}};
-}
+inline Placement centred(int width, int height) { return {{width / 2.0, height / 2.0}, {0.5, 0.5}}; }
 
 }  // namespace assetgen

@@ -28,12 +28,15 @@ std::vector<Surface> renderAll(const std::vector<const Picture*>& pictures) {
     std::vector<Surface> out(pictures.size());
     std::atomic<size_t> next{0};
     auto worker = [&] {
-        for (size_t i = next++; i < pictures.size(); i = next++) out[i] = render(*pictures[i]);
+        for (size_t i = next++; i < pictures.size(); i = next++)
+            out[i] = render(*pictures[i]);
     };
     unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
     std::vector<std::thread> threads;
-    for (unsigned t = 0; t < count; ++t) threads.emplace_back(worker);
-    for (auto& t : threads) t.join();
+    for (unsigned t = 0; t < count; ++t)
+        threads.emplace_back(worker);
+    for (auto& t : threads)
+        t.join();
     return out;
 }
 

@@ -7,8 +7,8 @@
 namespace assetgen {
 namespace {
 
-std::optional<Packing> packWithWidth(const std::vector<Size>& sizes, const std::vector<size_t>& order,
-                                     int padding, int shelfWidth, int maxSide) {
+std::optional<Packing> packWithWidth(const std::vector<Size>& sizes, const std::vector<size_t>& order, int padding,
+                                     int shelfWidth, int maxSide) {
     Packing packing;
     packing.places.resize(sizes.size());
     int x = 0, y = 0, shelfHeight = 0, usedWidth = 0;
@@ -35,8 +35,7 @@ std::optional<Packing> packWithWidth(const std::vector<Size>& sizes, const std::
 std::optional<Packing> packShelves(const std::vector<Size>& sizes, int padding, int maxSide) {
     std::vector<size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return sizes[a].height > sizes[b].height; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].height > sizes[b].height; });
     double area = 0;
     int widest = 0;
     for (const Size& s : sizes) {

@@ -12,8 +12,8 @@
 #include "PenFont.h"
 #include "Render.h"
 #include "WebIcons.h"
-#include "fonts/Fonts.h"
 #include "audio/Sounds.h"
+#include "fonts/Fonts.h"
 
 namespace {
 
@@ -29,17 +29,20 @@ Drawn drawEverything(const Catalog& catalog) {
     Drawn d;
     for (const Sheet& sheet : catalog.sheets) {
         d.sheetStart.push_back(d.pictures.size());
-        for (const Picture& p : sheet.frames) d.pictures.push_back(&p);
+        for (const Picture& p : sheet.frames)
+            d.pictures.push_back(&p);
     }
     d.sheetStart.push_back(d.pictures.size());
-    for (const Picture& p : catalog.files) d.pictures.push_back(&p);
+    for (const Picture& p : catalog.files)
+        d.pictures.push_back(&p);
     d.surfaces = renderAll(d.pictures);
     return d;
 }
 
 std::vector<const cairo_surface_t*> sheetSurfaces(const Drawn& d, size_t sheet) {
     std::vector<const cairo_surface_t*> out;
-    for (size_t i = d.sheetStart[sheet]; i < d.sheetStart[sheet + 1]; ++i) out.push_back(d.surfaces[i].get());
+    for (size_t i = d.sheetStart[sheet]; i < d.sheetStart[sheet + 1]; ++i)
+        out.push_back(d.surfaces[i].get());
     return out;
 }
 
@@ -52,8 +55,7 @@ bool writeAssets(const Catalog& catalog, const Drawn& d, const std::filesystem::
     return writeSounds(root.string(), error) && installFonts(root.string(), error);
 }
 
-bool writeContactSheets(const Catalog& catalog, const Drawn& d, const std::filesystem::path& dir,
-                        std::string& error) {
+bool writeContactSheets(const Catalog& catalog, const Drawn& d, const std::filesystem::path& dir, std::string& error) {
     for (size_t s = 0; s <= catalog.sheets.size(); ++s) {
         bool files = s == catalog.sheets.size();
         std::string title = files ? "single pictures" : catalog.sheets[s].plistPath;

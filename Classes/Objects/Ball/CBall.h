@@ -22,8 +22,8 @@ public:
     void removeBallAndShadow();
     void update(float dt);
     bool updateDestroyBouncingBall(float dt);
-    void parabolaLogic(float duration, engine::Vec2 start, engine::Vec2 end, float height,
-                       float startRotation, float ringLineX);
+    void parabolaLogic(float duration, engine::Vec2 start, engine::Vec2 end, float height, float startRotation,
+                       float ringLineX);
     void halfParabolaLogic(float duration, engine::Vec2 start, engine::Vec2 end);
     void setProcessThreeInfosByCase(bool success, int shootingCase);
     void checkBounceByCase(bool success, int shootingCase);

@@ -1,7 +1,7 @@
 #pragma once
 #include "Common/ActorAnimation.h"
-#include "core/Engine.h"
 #include "Singleton/Singleton.h"
+#include "core/Engine.h"
 
 // The basket ring in front of the backboard: a still picture between shots, a short frame
 // animation with its sound when a shot's ball reaches it.

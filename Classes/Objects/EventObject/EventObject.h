@@ -24,8 +24,7 @@ public:
     // The part of the sky picture (w x h texture pixels, from the top left of its frame
     // `frameOrigin`) that ends at design height 601 on a window `windowDesignHeight`
     // design pixels high; the whole picture when that part would not fit it.
-    static engine::Rect skyTextureRect(engine::Vec2 frameOrigin, engine::Size pictureSize,
-                                       float windowDesignHeight);
+    static engine::Rect skyTextureRect(engine::Vec2 frameOrigin, engine::Size pictureSize, float windowDesignHeight);
 
 private:
     engine::Sprite* createSkySprite();

@@ -1,7 +1,7 @@
 #pragma once
 #include "Common/ActorAnimation.h"
-#include "core/Engine.h"
 #include "Singleton/Singleton.h"
+#include "core/Engine.h"
 
 // The passer beside his basket of balls. He stands still until a pass, then plays his
 // throwing animation once; the ball itself is launched by the ball manager.

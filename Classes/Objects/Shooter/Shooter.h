@@ -1,7 +1,7 @@
 #pragma once
 #include "Common/ActorAnimation.h"
-#include "core/Engine.h"
 #include "Singleton/Singleton.h"
+#include "core/Engine.h"
 
 // The shooter at the right of the court. It plays one animation at a time, chosen by an
 // animation state, and remembers the state; callers read the state and whether the sprite

@@ -7,7 +7,7 @@ namespace menus_test {
 namespace {
 constexpr float kDesignWidth = 1920.0f;
 constexpr float kPauseButtonInsetDesign = 80.0f;
-constexpr float kMissHoldSeconds = 0.25f;  // the gauge has barely started: a miss
+constexpr float kMissHoldSeconds = 0.25f;   // the gauge has barely started: a miss
 constexpr float kThrowCycleSeconds = 5.0f;  // throw, ring, pass and catch
 constexpr float kGameOverSeconds = 6.0f;
 constexpr float kFlyInSeconds = 1.1f;
@@ -93,8 +93,8 @@ void MenuTest::openExitMenu() {
 void MenuTest::loseAllLives() {
     UIButtonBall* ball = UIButtonBall::getInstance();
     for (int miss = 0; miss < 3; ++miss) {
-        ASSERT_TRUE(runUntil([ball] { return ball->getIsTouchable() && !ball->getIsShootingInUI(); },
-                             kThrowCycleSeconds))
+        ASSERT_TRUE(
+            runUntil([ball] { return ball->getIsTouchable() && !ball->getIsShootingInUI(); }, kThrowCycleSeconds))
             << "the ball button never became ready for throw " << miss + 1;
         down(ballButton());
         runner().runSeconds(kMissHoldSeconds);

@@ -88,8 +88,7 @@ TEST_F(Achievements, AnAcceptedReportIsStoredAndNeverSentAgain) {
     ASSERT_EQ(reportedEvents(host), (std::vector<int>{1}));
     EXPECT_EQ(countTraceWith({"\"call\":\"reportAchievement\"", "\"event\":1", "\"result\":true"}), 1u);
     EXPECT_TRUE(DataMgr::getInstance()->getAchievementsByEventNumberFromDataManager(1));
-    EXPECT_NE(storeFile().find(R"(key="b_ach_courtLine" type="bool" value="true")"),
-              std::string::npos);
+    EXPECT_NE(storeFile().find(R"(key="b_ach_courtLine" type="bool" value="true")"), std::string::npos);
 
     // After a reset the court line is reached again, but its report is done.
     MainGameScene::getInstance()->resetAction();
@@ -126,20 +125,15 @@ class ReportAtStart : public Achievements, public ::testing::WithParamInterface<
 TEST_P(ReportAtStart, FollowsTheStoredFlag) {
     RecordingHost host(true);
     GameOptions options;
-    options.storeEntries =
-        bestScoreEntry(30) + achievementEntry("b_ach_courtLine", GetParam().storedFlag);
+    options.storeEntries = bestScoreEntry(30) + achievementEntry("b_ach_courtLine", GetParam().storedFlag);
     startWithHost(host, options);
-    const std::vector<int> expected =
-        GetParam().reportedAtStart ? std::vector<int>{1, 2} : std::vector<int>{2};
+    const std::vector<int> expected = GetParam().reportedAtStart ? std::vector<int>{1, 2} : std::vector<int>{2};
     EXPECT_EQ(reportedEvents(host), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredFlag, ReportAtStart,
-                         ::testing::Values(StartReportCase{false, true},
-                                           StartReportCase{true, false}),
-                         [](const auto& info) {
-                             return std::string(info.param.storedFlag ? "Done" : "NotDone");
-                         });
+                         ::testing::Values(StartReportCase{false, true}, StartReportCase{true, false}),
+                         [](const auto& info) { return std::string(info.param.storedFlag ? "Done" : "NotDone"); });
 
 // The four texts of the report, by the device's language.
 struct LanguageCase {

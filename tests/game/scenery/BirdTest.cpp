@@ -108,13 +108,12 @@ protected:
                 landX.push_back(bird->getLandPos().x);
             }
             states.push_back(bird->getBirdState());
-            const bool flying = bird->getBirdState() == CBird::kStateFlyIn ||
-                                bird->getBirdState() == CBird::kStateFlyOff;
+            const bool flying =
+                bird->getBirdState() == CBird::kStateFlyIn || bird->getBirdState() == CBird::kStateFlyOff;
             if (flying != (bird->getShadowSprite() != nullptr)) {
                 ++framesWithWrongShadow;
             }
-            if (bird->getBirdSprite() &&
-                bird->getBirdSprite()->getFrameName().starts_with("bird_land_")) {
+            if (bird->getBirdSprite() && bird->getBirdSprite()->getFrameName().starts_with("bird_land_")) {
                 ++framesShowingLanding;
             }
             runner().step(1);

@@ -64,13 +64,11 @@ TEST_P(CloudDrift, MovesAFixedStepLeftEveryUpdate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clouds, CloudDrift,
-                         ::testing::Values(DriftCase{1920, 7, {1200, 900}, 51},
-                                           DriftCase{1920, 2, {400, 900}, 90},
-                                           DriftCase{1280, 7, {1200, 900}, 51},
-                                           DriftCase{1920, 16, {1900, 1000}, 61}),
+                         ::testing::Values(DriftCase{1920, 7, {1200, 900}, 51}, DriftCase{1920, 2, {400, 900}, 90},
+                                           DriftCase{1280, 7, {1200, 900}, 51}, DriftCase{1920, 16, {1900, 1000}, 61}),
                          [](const auto& info) {
-                             return "Width" + std::to_string(int(info.param.windowWidth)) +
-                                    "Cloud" + std::to_string(info.param.cloud);
+                             return "Width" + std::to_string(int(info.param.windowWidth)) + "Cloud" +
+                                    std::to_string(info.param.cloud);
                          });
 
 struct WrapCase {
@@ -90,12 +88,10 @@ TEST_P(CloudWrap, JumpsToTheRightInTheUpdateThatFindsItPastTheLeftEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CloudWrap,
-                         ::testing::Values(WrapCase{-300.5f, true}, WrapCase{-300.0f, true},
-                                           WrapCase{-299.5f, false}),
+                         ::testing::Values(WrapCase{-300.5f, true}, WrapCase{-300.0f, true}, WrapCase{-299.5f, false}),
                          [](const auto& info) {
                              const int tenths = int(-info.param.x * 10.0f);
-                             return "Minus" + std::to_string(tenths / 10) + "_" +
-                                    std::to_string(tenths % 10);
+                             return "Minus" + std::to_string(tenths / 10) + "_" + std::to_string(tenths % 10);
                          });
 
 }  // namespace

@@ -43,9 +43,8 @@ TEST_P(EventsAtStart, AreTheEventsReachedByTheStoredBestInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredBest, EventsAtStart,
-                         ::testing::Values(StartCase{0, 0}, StartCase{14, 0}, StartCase{15, 1},
-                                           StartCase{100, 6}, StartCase{165, 11},
-                                           StartCase{999, 11}),
+                         ::testing::Values(StartCase{0, 0}, StartCase{14, 0}, StartCase{15, 1}, StartCase{100, 6},
+                                           StartCase{165, 11}, StartCase{999, 11}),
                          [](const auto& info) { return "Best" + std::to_string(info.param.storedBest); });
 
 using EventThresholds = GameTest;

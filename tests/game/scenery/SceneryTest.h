@@ -8,8 +8,7 @@
 namespace engine {
 inline void PrintTo(const Vec2& v, std::ostream* out) { *out << "(" << v.x << ", " << v.y << ")"; }
 inline void PrintTo(const Rect& r, std::ostream* out) {
-    *out << "origin (" << r.origin.x << ", " << r.origin.y << ") size " << r.size.width << " x "
-         << r.size.height;
+    *out << "origin (" << r.origin.x << ", " << r.origin.y << ") size " << r.size.width << " x " << r.size.height;
 }
 }  // namespace engine
 
@@ -39,8 +38,7 @@ inline int countSceneSpritesStartingWith(const std::string& prefix) {
     int count = 0;
     for (engine::Node* child : MainGameScene::getInstance()->getChildren()) {
         auto* sprite = dynamic_cast<engine::Sprite*>(child);
-        if (sprite && (sprite->getFileName().starts_with(prefix) ||
-                       sprite->getFrameName().starts_with(prefix))) {
+        if (sprite && (sprite->getFileName().starts_with(prefix) || sprite->getFrameName().starts_with(prefix))) {
             ++count;
         }
     }

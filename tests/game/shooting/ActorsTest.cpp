@@ -68,7 +68,8 @@ TEST_F(ActorsTest, RingAnimationAndSoundByCase) {
             EXPECT_GT(shown->getNumberOfRunningActions(), 0) << "still animating";
             runner().step(2);
             EXPECT_EQ(shown->getNumberOfRunningActions(), 0);
-            EXPECT_EQ(shown->getFrameName(), ringFrame(row.success, row.shootingCase, row.frames)) << "keeps the last frame";
+            EXPECT_EQ(shown->getFrameName(), ringFrame(row.success, row.shootingCase, row.frames))
+                << "keeps the last frame";
         }
         runner().runSeconds(0.2f);
         EXPECT_EQ(sounds("sfx_backboard.mp3") - backboards, static_cast<std::size_t>(row.backboards));
@@ -137,7 +138,8 @@ TEST_F(ActorsTest, PasserRestartsHisThrowAndStandsInFrontOfTheBasket) {
     EXPECT_EQ(passer->getFrameName(), "pm_ani_01@1920.png");
     EXPECT_EQ((*basket)->getLocalZOrder(), 5);
     EXPECT_EQ(passer->getLocalZOrder(), 5);
-    EXPECT_LT(std::find(children.begin(), children.end(), *basket), std::find(children.begin(), children.end(), passer));
+    EXPECT_LT(std::find(children.begin(), children.end(), *basket),
+              std::find(children.begin(), children.end(), passer));
 
     PassMan::getInstance()->createPassManAni();
     runner().runSeconds(0.5f);

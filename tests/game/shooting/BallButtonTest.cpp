@@ -21,9 +21,17 @@ struct GaugeCase {
 };
 
 const GaugeCase kGaugeCases[] = {
-    {69.99f, false, {4, 6, 7}}, {70.0f, true, {5}}, {70.99f, true, {5}}, {71.0f, true, {4}},
-    {72.0f, true, {1}},         {73.0f, true, {2}}, {74.0f, true, {3}},  {75.0f, true, {3}},
-    {75.01f, false, {1, 2, 3, 5}}, {0.0f, false, {4, 6, 7}}, {100.0f, false, {1, 2, 3, 5}},
+    {69.99f, false, {4, 6, 7}},
+    {70.0f, true, {5}},
+    {70.99f, true, {5}},
+    {71.0f, true, {4}},
+    {72.0f, true, {1}},
+    {73.0f, true, {2}},
+    {74.0f, true, {3}},
+    {75.0f, true, {3}},
+    {75.01f, false, {1, 2, 3, 5}},
+    {0.0f, false, {4, 6, 7}},
+    {100.0f, false, {1, 2, 3, 5}},
 };
 
 TEST_F(BallButtonTest, GaugeValueGivesResultAndCaseWithInclusiveLowerBounds) {
@@ -34,8 +42,8 @@ TEST_F(BallButtonTest, GaugeValueGivesResultAndCaseWithInclusiveLowerBounds) {
         button->setGaugeValue(row.value);
         button->setShootingCaseByGaugeValue();
         EXPECT_EQ(button->getIsSuccess(), row.success) << "gauge " << row.value;
-        EXPECT_TRUE(row.cases.count(button->getShootingCase())) << "gauge " << row.value << " gave case "
-                                                                << button->getShootingCase();
+        EXPECT_TRUE(row.cases.count(button->getShootingCase()))
+            << "gauge " << row.value << " gave case " << button->getShootingCase();
         EXPECT_EQ(LayerLife::getInstance()->getLifeCount(), row.success ? 3 : 2) << "gauge " << row.value;
     }
 }
@@ -44,7 +52,8 @@ TEST_F(BallButtonTest, GaugeValueGivesResultAndCaseWithInclusiveLowerBounds) {
 TEST_F(BallButtonTest, MissesDrawEveryCaseOfTheirGroup) {
     startPlay();
     UIButtonBall* button = UIButtonBall::getInstance();
-    for (const auto& [value, group] : {std::pair{80.0f, std::set<int>{1, 2, 3, 5}}, std::pair{10.0f, std::set<int>{4, 6, 7}}}) {
+    for (const auto& [value, group] :
+         {std::pair{80.0f, std::set<int>{1, 2, 3, 5}}, std::pair{10.0f, std::set<int>{4, 6, 7}}}) {
         std::set<int> drawn;
         for (int draw = 0; draw < 200; ++draw) {
             LayerLife::getInstance()->createLife();

@@ -74,10 +74,8 @@ struct BoundsCase {
 };
 
 const BoundsCase kBoundsCases[] = {
-    {"on the court", {500, 200}, 150, false},
-    {"ball below y -100", {500, -110}, 150, true},
-    {"shadow above y 400", {500, 500}, 410, true},
-    {"shadow left of x -30", {-40, 200}, 150, true},
+    {"on the court", {500, 200}, 150, false},           {"ball below y -100", {500, -110}, 150, true},
+    {"shadow above y 400", {500, 500}, 410, true},      {"shadow left of x -30", {-40, 200}, 150, true},
     {"shadow right of x 1950", {1960, 200}, 150, true},
 };
 

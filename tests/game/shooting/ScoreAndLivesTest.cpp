@@ -91,8 +91,9 @@ TEST_F(ScoreAndLivesTest, ThirdMissEndsTheGameAtItsRelease) {
     EXPECT_TRUE(MainGameScene::getInstance()->getGameOver()) << "set at the release";
     EXPECT_EQ(LayerLife::getInstance()->getLifeCount(), 0);
     EXPECT_EQ(BallMgr::getInstance()->getProcess(), BallMgr::kProcessIdle) << "before the throw";
-    ASSERT_TRUE(runUntil([] { return BallMgr::getInstance()->getProcess() == BallMgr::kProcessRing ||
-                                     sceneChild("LayerGameOver"); }, 2.0f));
+    ASSERT_TRUE(runUntil(
+        [] { return BallMgr::getInstance()->getProcess() == BallMgr::kProcessRing || sceneChild("LayerGameOver"); },
+        2.0f));
     const bool hadRingAnimation = BallMgr::getInstance()->getProcess() == BallMgr::kProcessRing;
     if (hadRingAnimation) {
         EXPECT_EQ(sceneChild("LayerGameOver"), nullptr) << "not during the ring animation";

@@ -27,7 +27,10 @@ protected:
     // false when the level never showed within one hold.
     bool throwWithGaugeIn(float lowest, float highest);
     // A throw from an almost empty gauge: a miss of the low group.
-    void throwMiss() { press(12); release(); }
+    void throwMiss() {
+        press(12);
+        release();
+    }
     // The level the gauge fill shows now, in percent.
     static float gaugeShown();
 
@@ -37,9 +40,7 @@ protected:
     // Frame numbers of the trace lines holding every fragment.
     std::vector<unsigned long> framesOf(std::initializer_list<std::string_view> fragments) const;
     std::size_t sounds(std::string_view file) const { return countTraceWith({"\"ev\":\"sfx\"", file}); }
-    std::vector<unsigned long> soundFrames(std::string_view file) const {
-        return framesOf({"\"ev\":\"sfx\"", file});
-    }
+    std::vector<unsigned long> soundFrames(std::string_view file) const { return framesOf({"\"ev\":\"sfx\"", file}); }
     // Direct children of the main game layer that show `frame` (a cached frame name) or
     // were made from `file`.
     static std::vector<engine::Sprite*> gameSprites(const std::string& pictureOrFrame);

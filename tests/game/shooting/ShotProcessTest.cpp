@@ -52,7 +52,8 @@ TEST_F(ShotProcessTest, ScoreLivesAndBouncingBallFollowTheRingAnimation) {
         EXPECT_EQ(balls()->getBallList().size(), 1u);
         EXPECT_EQ(LayerScore::getInstance()->getCurrScore(), 0);
         EXPECT_EQ(LayerLife::getInstance()->getChildren().size(), 1u) << "icon 2 went with the miss";
-        ASSERT_TRUE(runUntil([] { return balls()->getProcess() == BallMgr::kProcessIdle && balls()->getIsReceived(); }, 2.0f));
+        ASSERT_TRUE(
+            runUntil([] { return balls()->getProcess() == BallMgr::kProcessIdle && balls()->getIsReceived(); }, 2.0f));
     }
 }
 

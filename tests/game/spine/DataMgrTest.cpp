@@ -11,8 +11,8 @@ using game_test::GameOptions;
 using game_test::GameTest;
 
 constexpr const char* kAchievementKeys[] = {
-    "b_ach_courtLine", "b_ach_fence", "b_ach_boxwood",   "b_ach_sky",   "b_ach_grass",     "b_ach_trees",
-    "b_ach_courtColor", "b_ach_birdAppear", "b_ach_cat", "b_ach_child", "b_ach_buildings",
+    "b_ach_courtLine",  "b_ach_fence",      "b_ach_boxwood", "b_ach_sky",   "b_ach_grass",     "b_ach_trees",
+    "b_ach_courtColor", "b_ach_birdAppear", "b_ach_cat",     "b_ach_child", "b_ach_buildings",
 };
 
 std::string intEntry(const std::string& key, int value) {
@@ -83,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, InRangeBestScore, ::testing::Values(0, 999), sc
 
 TEST_F(DataMgrStartUp, EachEventLoadsExactlyItsOwnAchievement) {
     // A pattern no shifted or shared key could reproduce.
-    const bool stored[DataMgr::kEventCount] = {true, false, false, true, true, false,
-                                               true, false, true, false, true};
+    const bool stored[DataMgr::kEventCount] = {true, false, false, true, true, false, true, false, true, false, true};
     std::string entries;
     for (int i = 0; i < DataMgr::kEventCount; ++i) {
         entries += boolEntry(kAchievementKeys[i], stored[i]);
@@ -148,7 +147,8 @@ TEST_F(DataMgrWrites, BestScoreIsHeldAt999) {
     std::vector<std::string> lines = traceSince(before);
     auto count = [&lines](std::string_view text) {
         std::size_t n = 0;
-        for (const std::string& line : lines) n += line.find(text) != std::string::npos;
+        for (const std::string& line : lines)
+            n += line.find(text) != std::string::npos;
         return n;
     };
     EXPECT_EQ(count("\"key\":\"bestscore\""), 1u);
@@ -164,8 +164,7 @@ TEST_F(DataMgrWrites, BestScoreIsHeldAt999) {
 
 TEST_F(DataMgrWrites, ResetClearsTheBestScoreOnly) {
     GameOptions options;
-    options.storeEntries = intEntry("bestscore", 20) + boolEntry("b_ach_courtLine", true) +
-                           boolEntry("b_SFX", false);
+    options.storeEntries = intEntry("bestscore", 20) + boolEntry("b_ach_courtLine", true) + boolEntry("b_SFX", false);
     startPlay(options);
     DataMgr* data = DataMgr::getInstance();
     const std::size_t before = traceSize();

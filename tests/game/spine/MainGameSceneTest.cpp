@@ -40,8 +40,7 @@ TEST_F(MainGameSceneTest, BareInstanceBeforeTheGameSceneReportsTheStartLayerUp) 
     launch();
     EXPECT_TRUE(MainGameScene::getInstance()->getIsStartLayerOn());
     runLogo();
-    EXPECT_EQ(MainGameScene::getInstance(), sceneChild("MainGameScene"))
-        << "the real layer replaces the bare one";
+    EXPECT_EQ(MainGameScene::getInstance(), sceneChild("MainGameScene")) << "the real layer replaces the bare one";
 }
 
 TEST_F(MainGameSceneTest, PlayLayersJoinTheSceneAtOneInOrder) {

@@ -81,8 +81,8 @@ void GameTest::runLogo() {
 void GameTest::tapStartAndWaitForPlay() {
     runner_->runSeconds(kStartFlyInSeconds + kSlackSeconds);
     runner_->tap(inWindow(designPoint(kStartButtonDesign.x, kStartButtonDesign.y)));
-    ASSERT_TRUE(runUntil([] { return sceneChild("UIButtonPause") != nullptr; },
-                         kPlayLayersDelaySeconds + kSlackSeconds))
+    ASSERT_TRUE(
+        runUntil([] { return sceneChild("UIButtonPause") != nullptr; }, kPlayLayersDelaySeconds + kSlackSeconds))
         << "the play layers did not appear after the start button was tapped";
 }
 

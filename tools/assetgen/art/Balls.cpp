@@ -27,7 +27,8 @@ void drawBallBasket(Pencil& p) {
     p.fill(body, palette::steelGrey.withAlpha(0.18));
     // Balls heaped over the top, the back row first.
     const Vec heap[] = {{990, 398}, {1028, 404}, {1066, 398}, {1008, 384}, {1048, 386}, {1082, 380}, {976, 378}};
-    for (int i = 0; i < 7; ++i) drawBall(p, heap[i], 20, i * 37.0);
+    for (int i = 0; i < 7; ++i)
+        drawBall(p, heap[i], 20, i * 37.0);
     // Front mesh over the lower balls.
     for (int i = 0; i <= 8; ++i) {
         double t = i / 8.0;
@@ -44,10 +45,22 @@ void drawBallBasket(Pencil& p) {
 
 std::vector<Picture> ballPictures() {
     return {
-        {"res/objects/ball/ball_01@1920.png", 56, 56, {{0, 0}, {0.5, 0.5}}, [](Pencil& p) { drawBall(p, {0, 0}); }},
-        {"res/objects/shadow/shadow_01@1920.png", 64, 20, {{0, 0}, {0.5, 0.5}},
+        {"res/objects/ball/ball_01@1920.png",
+         56,
+         56,
+         {{0, 0}, {0.5, 0.5}},
+         [](Pencil& p) {
+             drawBall(p, {0, 0});
+         }},
+        {"res/objects/shadow/shadow_01@1920.png",
+         64,
+         20,
+         {{0, 0}, {0.5, 0.5}},
          [](Pencil& p) { drawShadow(p, 30, 8, 1.0); }},
-        {"res/objects/shadow/shadow_02@1920.png", 60, 18, {{0, 0}, {0.5, 0.5}},
+        {"res/objects/shadow/shadow_02@1920.png",
+         60,
+         18,
+         {{0, 0}, {0.5, 0.5}},
          [](Pencil& p) { drawShadow(p, 27, 7, 0.8); }},
         {"res/objects/ball_basket/ball_basket_01@1920.png", 150, 124, {kBasketCentre, {0.5, 0.5}}, drawBallBasket},
     };

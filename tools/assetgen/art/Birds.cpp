@@ -12,10 +12,10 @@ constexpr int kSize = 64;
 constexpr Vec kCentre{kSize / 2.0, kSize / 2.0};
 
 struct BirdPose {
-    Vec body{0, 0};        // offset of the body from the canvas centre
-    double wing = 0;       // -1 wing down, 0 folded, 1 up
-    double headDown = 0;   // 0 upright, 1 beak on the ground
-    double tilt = 0;       // body tilt, degrees, + nose down
+    Vec body{0, 0};       // offset of the body from the canvas centre
+    double wing = 0;      // -1 wing down, 0 folded, 1 up
+    double headDown = 0;  // 0 upright, 1 beak on the ground
+    double tilt = 0;      // body tilt, degrees, + nose down
     bool legs = true;
     bool legsTucked = false;
     bool blink = false;
@@ -49,8 +49,8 @@ void drawBird(Pencil& p, const BirdPose& b) {
         p.fillEllipse(head + Vec{-2.5, 1.5}, 1.4, 1.4, palette::graphite);
     // Wing: folded along the back, or spread up or down in flight.
     if (b.wing == 0) {
-        p.shape({body + Vec{-6, 4}, body + Vec{10, 3}, body + Vec{12, -1}, body + Vec{-2, -2}}, Colour{0.48, 0.35, 0.24},
-                outline);
+        p.shape({body + Vec{-6, 4}, body + Vec{10, 3}, body + Vec{12, -1}, body + Vec{-2, -2}},
+                Colour{0.48, 0.35, 0.24}, outline);
     } else {
         Vec root = body + Vec{-2, 3};
         Vec tip = root + Vec{10, 22 * b.wing};
@@ -74,7 +74,8 @@ std::vector<Picture> birdState(const char* name, const std::vector<BirdPose>& po
 std::vector<Picture> birdFrames() {
     std::vector<Picture> all;
     auto add = [&](std::vector<Picture> frames) {
-        for (Picture& f : frames) all.push_back(std::move(f));
+        for (Picture& f : frames)
+            all.push_back(std::move(f));
     };
     BirdPose flying{.wing = 1, .legs = false};
     auto wings = [&](double w) {

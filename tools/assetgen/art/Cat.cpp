@@ -13,13 +13,13 @@ constexpr int kHeight = 120;
 constexpr Vec kFeet{kWidth / 2.0, 4};
 
 struct CatPose {
-    double walk = 0;     // phase of the gait, radians
+    double walk = 0;  // phase of the gait, radians
     bool walking = false;
-    double sit = 0;      // 0 standing, 1 seated
-    double look = 0;     // 0 profile to the left, 1 facing the player
-    double paw = 0;      // 0 on the ground, 1 at the mouth
-    double lick = 0;     // 0 mouth shut, 1 tongue out
-    double tail = 0;     // sway of the tail tip
+    double sit = 0;   // 0 standing, 1 seated
+    double look = 0;  // 0 profile to the left, 1 facing the player
+    double paw = 0;   // 0 on the ground, 1 at the mouth
+    double lick = 0;  // 0 mouth shut, 1 tongue out
+    double tail = 0;  // sway of the tail tip
 };
 
 const Colour kFur = palette::catGinger;
@@ -48,7 +48,8 @@ void drawHead(Pencil& p, Vec h, const CatPose& c) {
         p.fillEllipse(h + Vec{snout - 5, -1}, 2, 1.6, Colour{0.9, 0.5, 0.5});
         p.fillEllipse(h + Vec{-6 + turn * 6, 3}, 2.2, 3, palette::graphite);
         if (c.lick > 0) p.fillEllipse(h + Vec{snout - 3, -8}, 3, 3 * c.lick, Colour{0.95, 0.5, 0.55});
-        for (double dy : {-2.0, 1.0}) p.line(h + Vec{snout - 2, dy - 3}, h + Vec{snout - 14, dy * 2 - 3}, {.width = 1});
+        for (double dy : {-2.0, 1.0})
+            p.line(h + Vec{snout - 2, dy - 3}, h + Vec{snout - 14, dy * 2 - 3}, {.width = 1});
     } else {
         for (double side : {-1.0, 1.0}) {
             p.fillEllipse(h + Vec{side * 6, 3}, 2.2, 3.2, palette::graphite);
@@ -67,7 +68,8 @@ void drawTail(Pencil& p, Vec root, const CatPose& c) {
     const Vec wrapped[4] = {{0, 0}, {14, -22}, {-10, -30}, {-42, -24}};
     std::vector<Vec> spine;
     Vec k[4];
-    for (int i = 0; i < 4; ++i) k[i] = root + lerp(raised[i], wrapped[i], c.sit);
+    for (int i = 0; i < 4; ++i)
+        k[i] = root + lerp(raised[i], wrapped[i], c.sit);
     constexpr int kSteps = 14;
     for (int i = 0; i <= kSteps; ++i) {
         double t = static_cast<double>(i) / kSteps, u = 1 - t;
@@ -82,7 +84,8 @@ void drawTail(Pencil& p, Vec root, const CatPose& c) {
     }
     Vec end = normalized(spine[kSteps] - spine[kSteps - 1]);
     double endAngle = std::atan2(end.y, end.x) * 180 / std::numbers::pi;
-    for (int a = 60; a >= -60; a -= 30) outline.push_back(spine[kSteps] + polar(radius(1), endAngle + a));
+    for (int a = 60; a >= -60; a -= 30)
+        outline.push_back(spine[kSteps] + polar(radius(1), endAngle + a));
     for (int i = kSteps; i >= 0; --i) {
         Vec dir = normalized(spine[std::min(i + 1, kSteps)] - spine[std::max(i - 1, 0)]);
         outline.push_back(spine[i] - perpendicular(dir) * radius(i / double(kSteps)));
@@ -112,8 +115,8 @@ void drawCat(Pencil& p, const CatPose& c) {
             {.angle = 100, .spacing = 7, .darkness = 0.3, .ink = kFurDark});
     if (sit > 0.5) p.blob(hind + Vec{-2, -6}, 17 * sit, 14 * sit, kFur, outline);
     drawLeg(p, hind, f + Vec{lerp(26 + swing, 18, sit), lift * std::max(0.0, -std::sin(c.walk))}, kFur);
-    Vec paw = lerp(f + Vec{lerp(-18 - swing, -12, sit), lift * std::max(0.0, std::sin(c.walk))},
-                   chest + Vec{-16, 18}, c.paw);
+    Vec paw =
+        lerp(f + Vec{lerp(-18 - swing, -12, sit), lift * std::max(0.0, std::sin(c.walk))}, chest + Vec{-16, 18}, c.paw);
     drawLeg(p, chest + Vec{-2, -2}, paw, kFur);
     if (tailInFront) drawTail(p, tailRoot, c);
     Vec head = chest + Vec{lerp(-14, -6, sit) + c.look * 6, lerp(16, 24, sit)};
@@ -125,8 +128,11 @@ Sheet catSheet(const char* state, const std::vector<CatPose>& poses) {
     Sheet sheet{std::string("res/objects/event/ev09/cat_") + state + "_aliases.plist", {}};
     for (size_t i = 0; i < poses.size(); ++i) {
         CatPose pose = poses[i];
-        sheet.frames.push_back({numberedFrame(std::string("cat_") + state, static_cast<int>(i) + 1), kWidth, kHeight,
-                                {kFeet, {0.5, kFeet.y / kHeight}}, [pose](Pencil& p) { drawCat(p, pose); }});
+        sheet.frames.push_back({numberedFrame(std::string("cat_") + state, static_cast<int>(i) + 1),
+                                kWidth,
+                                kHeight,
+                                {kFeet, {0.5, kFeet.y / kHeight}},
+                                [pose](Pencil& p) { drawCat(p, pose); }});
     }
     return sheet;
 }
@@ -135,14 +141,17 @@ Sheet catSheet(const char* state, const std::vector<CatPose>& poses) {
 
 std::vector<Sheet> catSheets() {
     std::vector<CatPose> walk, sit, wash;
-    for (int i = 0; i < 8; ++i) walk.push_back({.walk = 2 * std::numbers::pi * i / 8, .walking = true, .tail = std::sin(i * 0.8)});
+    for (int i = 0; i < 8; ++i)
+        walk.push_back({.walk = 2 * std::numbers::pi * i / 8, .walking = true, .tail = std::sin(i * 0.8)});
     // Frames 1 to 8 sit down; 8, 9, 10 turn the head to the player (played back for the turn away).
-    for (int i = 0; i < 8; ++i) sit.push_back({.sit = i / 7.0, .tail = -i / 7.0});
+    for (int i = 0; i < 8; ++i)
+        sit.push_back({.sit = i / 7.0, .tail = -i / 7.0});
     sit.push_back({.sit = 1, .look = 0.5, .tail = -1});
     sit.push_back({.sit = 1, .look = 1, .tail = -1});
     const double paws[11] = {0, 0.4, 0.8, 1, 1, 1, 1, 1, 0.8, 0.4, 0};
     const double licks[11] = {0, 0, 0.5, 1, 0.3, 1, 0.3, 1, 0, 0, 0};
-    for (int i = 0; i < 11; ++i) wash.push_back({.sit = 1, .paw = paws[i], .lick = licks[i], .tail = -1});
+    for (int i = 0; i < 11; ++i)
+        wash.push_back({.sit = 1, .paw = paws[i], .lick = licks[i], .tail = -1});
     return {catSheet("walk", walk), catSheet("sit", sit), catSheet("wash", wash)};
 }
 

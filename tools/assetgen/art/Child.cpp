@@ -93,8 +93,10 @@ std::vector<Pose> cheerPoses() {
 void addFrames(Sheet& sheet, const char* state, const std::vector<Pose>& poses) {
     for (size_t i = 0; i < poses.size(); ++i) {
         Pose pose = poses[i];
-        sheet.frames.push_back({numberedFrame(std::string("cheerer01_") + state, static_cast<int>(i) + 1), kWidth,
-                                kHeight, {kFeet, {0.5, kFeet.y / kHeight}},
+        sheet.frames.push_back({numberedFrame(std::string("cheerer01_") + state, static_cast<int>(i) + 1),
+                                kWidth,
+                                kHeight,
+                                {kFeet, {0.5, kFeet.y / kHeight}},
                                 [pose](Pencil& p) { drawFigure(p, kFeet, true, childBuild(), pose); }});
     }
 }

@@ -17,7 +17,8 @@ void drawSky(Pencil& p) {
     constexpr int kBands = 48;
     for (int i = 0; i < kBands; ++i) {
         double t = static_cast<double>(i) / kBands;  // 0 at the horizon
-        Colour c{lerp(0.95, palette::skyBlue.r, t), lerp(0.97, palette::skyBlue.g, t), lerp(0.99, palette::skyBlue.b, t)};
+        Colour c{lerp(0.95, palette::skyBlue.r, t), lerp(0.97, palette::skyBlue.g, t),
+                 lerp(0.99, palette::skyBlue.b, t)};
         p.fill(rectPoints(0, kSkyHeight * t, kSkyWidth, kSkyHeight / static_cast<double>(kBands) + 1), c);
     }
     for (int i = 0; i < 90; ++i) {
@@ -45,9 +46,11 @@ void drawCloud(Pencil& p, int number, int width, int height) {
         double r = height * (0.2 + 0.18 * arch) * layout.range(0.85, 1.1);
         lumps.push_back({{width * (0.12 + 0.76 * t), base + r * 0.6 * arch + layout.jitter(4)}, r});
     }
-    for (const Lump& l : lumps) p.ellipse(l.c, l.r * 1.15, l.r, {.width = 2.6, .darkness = 0.55});
+    for (const Lump& l : lumps)
+        p.ellipse(l.c, l.r * 1.15, l.r, {.width = 2.6, .darkness = 0.55});
     p.ellipse({width / 2.0, base}, width * 0.44, height * 0.16, {.width = 2.6, .darkness = 0.55});
-    for (const Lump& l : lumps) p.fillEllipse(l.c, l.r * 1.15 - 2, l.r - 2, palette::white);
+    for (const Lump& l : lumps)
+        p.fillEllipse(l.c, l.r * 1.15 - 2, l.r - 2, palette::white);
     p.fillEllipse({width / 2.0, base}, width * 0.44 - 2, height * 0.16 - 2, palette::white);
     // A blue-grey shade along the flat underside.
     p.hatch(ellipsePoints({width / 2.0, base - height * 0.02}, width * 0.4, height * 0.12),

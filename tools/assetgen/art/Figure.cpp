@@ -29,7 +29,8 @@ struct Mapper {
     bool mirror;
     Vec operator()(Vec local) const { return {anchor.x + (mirror ? -local.x : local.x), anchor.y + local.y}; }
     std::vector<Vec> operator()(std::vector<Vec> pts) const {
-        for (Vec& v : pts) v = (*this)(v);
+        for (Vec& v : pts)
+            v = (*this)(v);
         return pts;
     }
 };
@@ -101,9 +102,12 @@ void drawTrunk(Pencil& p, const Mapper& m, const Build& b, const Skeleton& s, Ve
     // Broad at the shoulders, narrower at the waist, with a rounded back; the loose hem
     // trails the movement, the back a little.
     std::vector<Vec> shirt = {
-        s.hip - side * (b.chest * 0.85) - up * 6 + drag, s.hip + side * (b.chest * 0.8) - up * 6 + drag * 0.7,
-        lerp(s.hip, s.shoulder, 0.6) + side * (b.chest * 0.95), s.shoulder + side * (b.chest * 1.0) + up * 4,
-        s.neck + side * (b.chest * 0.45) + up * 2, s.neck - side * (b.chest * 0.55) + up * 2,
+        s.hip - side * (b.chest * 0.85) - up * 6 + drag,
+        s.hip + side * (b.chest * 0.8) - up * 6 + drag * 0.7,
+        lerp(s.hip, s.shoulder, 0.6) + side * (b.chest * 0.95),
+        s.shoulder + side * (b.chest * 1.0) + up * 4,
+        s.neck + side * (b.chest * 0.45) + up * 2,
+        s.neck - side * (b.chest * 0.55) + up * 2,
         s.shoulder - side * (b.chest * 1.1) + up * 2,
         lerp(s.hip, s.shoulder, 0.55) - side * (b.chest * 1.05) + drag * 0.4,
     };
@@ -165,8 +169,7 @@ void drawHead(Pencil& p, const Mapper& m, const Build& b, const Pose& pose, cons
     } else {
         double curl = pose.mouth * r * 0.1;
         p.curve(m(mouth - fwd * (r * 0.2) + up * curl), m(mouth - fwd * (r * 0.05) - up * curl),
-                m(mouth + fwd * (r * 0.05) - up * curl), m(mouth + fwd * (r * 0.15) + up * curl),
-                {.width = 1.8});
+                m(mouth + fwd * (r * 0.05) - up * curl), m(mouth + fwd * (r * 0.15) + up * curl), {.width = 1.8});
     }
 }
 

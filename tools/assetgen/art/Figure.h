@@ -14,9 +14,9 @@ struct Build {
     double foreArm = 62;
     double thigh = 84;
     double shin = 84;
-    double chest = 27;  // half the thickness of the trunk seen from the side
-    double limb = 10.5;    // half the thickness of an arm
-    double leg = 14;    // half the thickness of a thigh
+    double chest = 27;   // half the thickness of the trunk seen from the side
+    double limb = 10.5;  // half the thickness of an arm
+    double leg = 14;     // half the thickness of a thigh
     Colour shirt = palette::jerseyRed;
     Colour shorts = palette::shortsDark;
     Colour hair = palette::hairDark;
@@ -31,15 +31,15 @@ struct Build {
 // elbows and knees follow by two-bone reach.
 struct Pose {
     Vec hip{0, 168};
-    double lean = 0;      // trunk tilt from upright, degrees, + forward
-    double headTilt = 0;  // extra nod, degrees, + down towards the chest
+    double lean = 0;                 // trunk tilt from upright, degrees, + forward
+    double headTilt = 0;             // extra nod, degrees, + down towards the chest
     Vec hand[2]{{-8, 86}, {8, 86}};  // [0] far side, [1] near side
     Vec foot[2]{{-12, 0}, {12, 0}};
     std::optional<Vec> ball;  // centre of a ball held or near the hands
     double ballSpin = 0;
     double ballSquash = 1;  // height over width of the ball pressed on the floor; 1 round
-    double mouth = 0;  // -1 sad, 0 calm, 1 smiling, 2 open (cheering)
-    Vec drag{0, 0};    // how far loose hair and the shirt's hem trail behind the movement
+    double mouth = 0;       // -1 sad, 0 calm, 1 smiling, 2 open (cheering)
+    Vec drag{0, 0};         // how far loose hair and the shirt's hem trail behind the movement
     bool eyesClosed = false;
 };
 

@@ -28,8 +28,8 @@ void drawBallButton(Pencil& p) {
 void drawGaugeBar(Pencil& p) {
     auto outer = roundedRectPoints(4, 0, kBarWidth - 8, kBarHeight, 14);
     p.shape(outer, palette::white, {.width = 3.6});
-    auto groove = roundedRectPoints(kBarWidth / 2.0 - kFillWidth / 2.0 - 2, kFillInset - 2, kFillWidth + 4,
-                                    kFillHeight + 4, 6);
+    auto groove =
+        roundedRectPoints(kBarWidth / 2.0 - kFillWidth / 2.0 - 2, kFillInset - 2, kFillWidth + 4, kFillHeight + 4, 6);
     p.shape(groove, palette::paper, {.width = 1.6, .darkness = 0.6});
     p.hatch(groove, {.angle = 60, .spacing = 10, .darkness = 0.12});
     // Quarter ticks along the side, as on a drawn thermometer.

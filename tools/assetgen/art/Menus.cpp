@@ -16,8 +16,8 @@ void pauseIcon(Pencil& p, Vec c, double r) {
 }
 
 void playIcon(Pencil& p, Vec c, double r) {
-    p.shape({c + Vec{-r * 0.28, r * 0.42}, c + Vec{r * 0.46, 0}, c + Vec{-r * 0.28, -r * 0.42}},
-            palette::targetGreen, {.width = 3});
+    p.shape({c + Vec{-r * 0.28, r * 0.42}, c + Vec{r * 0.46, 0}, c + Vec{-r * 0.28, -r * 0.42}}, palette::targetGreen,
+            {.width = 3});
 }
 
 void rankIcon(Pencil& p, Vec c, double r) {  // a podium of three steps
@@ -32,7 +32,8 @@ void rankIcon(Pencil& p, Vec c, double r) {  // a podium of three steps
 
 void starIcon(Pencil& p, Vec c, double r) {
     std::vector<Vec> star;
-    for (int i = 0; i < 10; ++i) star.push_back(c + polar(i % 2 ? r * 0.26 : r * 0.58, 90 + 36.0 * i));
+    for (int i = 0; i < 10; ++i)
+        star.push_back(c + polar(i % 2 ? r * 0.26 : r * 0.58, 90 + 36.0 * i));
     p.shape(star, palette::gaugeYellow, {.width = 3});
 }
 
@@ -59,7 +60,8 @@ void resetIcon(Pencil& p, Vec c, double r) {
     Vec tip = c + polar(radius, kTo);
     Vec ahead = polar(1, kTo + 90);
     Vec out = polar(1, kTo);
-    p.shape({tip + ahead * (r * 0.3), tip + out * (r * 0.2) - ahead * (r * 0.04), tip - out * (r * 0.2) - ahead * (r * 0.04)},
+    p.shape({tip + ahead * (r * 0.3), tip + out * (r * 0.2) - ahead * (r * 0.04),
+             tip - out * (r * 0.2) - ahead * (r * 0.04)},
             palette::gaugeRed, {.width = 2});
 }
 
@@ -78,12 +80,12 @@ Sheet pauseSheet() {
     s.frames.push_back(roundButton(frameName("btn_sfx_01"), kButton, speakerIcon));
     s.frames.push_back(roundButton(frameName("btn_sfx_02"), kButton, speakerIcon, true));
     s.frames.push_back(roundButton(frameName("btn_reset_01"), kButton, resetIcon));
-    const std::pair<const char*, const char*> labels[] = {{"fnt_play", "Play"},   {"fnt_rank", "Rank"},
-                                                          {"fnt_achievement", "Achievement"},
-                                                          {"fnt_music", "Music"}, {"fnt_sfx", "Sound FX"},
-                                                          {"fnt_reset", "Reset"}};
+    const std::pair<const char*, const char*> labels[] = {
+        {"fnt_play", "Play"},   {"fnt_rank", "Rank"},    {"fnt_achievement", "Achievement"},
+        {"fnt_music", "Music"}, {"fnt_sfx", "Sound FX"}, {"fnt_reset", "Reset"}};
     // The left column's labels end short of the right column's buttons, 390 further on.
-    for (auto [stem, text] : labels) s.frames.push_back(label(frameName(stem), text, 50, kLeftLabelRoom));
+    for (auto [stem, text] : labels)
+        s.frames.push_back(label(frameName(stem), text, 50, kLeftLabelRoom));
     return s;
 }
 

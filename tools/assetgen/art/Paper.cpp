@@ -10,7 +10,8 @@ namespace {
 
 void buttonShadow(Pencil& p, const std::vector<Vec>& outline) {
     std::vector<Vec> shadow = outline;
-    for (Vec& v : shadow) v = v + Vec{4, -6};
+    for (Vec& v : shadow)
+        v = v + Vec{4, -6};
     p.fill(shadow, palette::graphite.withAlpha(0.25));
     p.hatch(shadow, {.angle = 35, .spacing = 5, .darkness = 0.2});
 }
@@ -36,8 +37,7 @@ Picture window(const std::string& name, int width, int height, const std::string
                 auto sheet = roundedRectPoints(6, 10, w, h, 28);
                 p.shape(sheet, palette::paper, {.width = 4});
                 p.polyline(roundedRectPoints(20, 24, w - 28, h - 28, 18), {.width = 1.8, .darkness = 0.45}, true);
-                p.hatch(roundedRectPoints(20, 24, w - 28, h - 28, 18),
-                        {.angle = 30, .spacing = 22, .darkness = 0.06});
+                p.hatch(roundedRectPoints(20, 24, w - 28, h - 28, 18), {.angle = 30, .spacing = 22, .darkness = 0.06});
                 if (!title.empty()) {
                     Vec at{width / 2.0, height - 62.0};
                     p.text(title, at, 64, palette::graphite);

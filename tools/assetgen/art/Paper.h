@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "../Picture.h"
 #include "../Pencil.h"
+#include "../Picture.h"
 
 namespace assetgen {
 

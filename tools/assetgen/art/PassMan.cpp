@@ -131,8 +131,10 @@ Sheet passManSheet() {
     std::vector<Step> steps = passSteps();
     for (size_t i = 0; i < steps.size(); ++i) {
         Step step = steps[i];
-        sheet.frames.push_back({numberedFrame("pm_ani", static_cast<int>(i) + 1), 260, 340, {kCentre, {0.5, 0.5}},
-                                [step](Pencil& p) { drawFigure(p, kFeet, step.facingLeft, passerBuild(), step.pose); }});
+        sheet.frames.push_back(
+            {numberedFrame("pm_ani", static_cast<int>(i) + 1), 260, 340, {kCentre, {0.5, 0.5}}, [step](Pencil& p) {
+                 drawFigure(p, kFeet, step.facingLeft, passerBuild(), step.pose);
+             }});
     }
     return sheet;
 }

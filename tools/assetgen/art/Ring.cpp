@@ -36,7 +36,8 @@ Vec netKnot(int row, int i, double pull, double sway, const std::optional<BallSp
     const double a = radians(180.0 + 180.0 * i / kCords);
     const double rx = kRimRx * (1.0 - 0.46 * depth) + 4 * pull * depth;
     // Lower rows stretch more than upper ones: the cords near the rim are held by it.
-    const double y = kRimCentre.y + kRimRy * std::sin(a) * (1.0 - depth) - depth * (62 + 22 * pull * (0.6 + 0.4 * depth));
+    const double y =
+        kRimCentre.y + kRimRy * std::sin(a) * (1.0 - depth) - depth * (62 + 22 * pull * (0.6 + 0.4 * depth));
     Vec knot{kRimCentre.x + sway * depth * depth + rx * std::cos(a), y};
     if (row > 0 && ball && !ball->inFront) {
         const double dy = knot.y - ball->centre.y;
@@ -54,7 +55,8 @@ void drawNet(Pencil& p, double pull, double sway, const std::optional<BallSpot>&
     Stroke cord{.width = 1.6, .darkness = 0.75, .passes = 1, .wobble = 0.5};
     Vec knots[kNetRows][kCords + 1];
     for (int row = 0; row < kNetRows; ++row)
-        for (int i = 0; i <= kCords; ++i) knots[row][i] = netKnot(row, i, pull, sway, ball);
+        for (int i = 0; i <= kCords; ++i)
+            knots[row][i] = netKnot(row, i, pull, sway, ball);
     // Diamond mesh: each cord runs to the neighbouring knot on the next row.
     for (int row = 0; row + 1 < kNetRows; ++row)
         for (int i = 0; i <= kCords; ++i) {
@@ -99,10 +101,10 @@ Sheet ringSheet(char letter, Vec place, int width, int height, const std::vector
         std::snprintf(stem, sizeof stem, "b_r_%c_a%02zu", letter, c + 1);
         for (size_t f = 0; f < cases[c].size(); ++f) {
             RingFrame frame = cases[c][f];
-            sheet.frames.push_back({numberedFrame(stem, static_cast<int>(f) + 1), width, height, {place, {0.5, 0.5}},
-                                    [frame](Pencil& p) {
-                                        drawRing(p, frame.pull, frame.sway, frame.shake, frame.ball);
-                                    }});
+            sheet.frames.push_back(
+                {numberedFrame(stem, static_cast<int>(f) + 1), width, height, {place, {0.5, 0.5}}, [frame](Pencil& p) {
+                     drawRing(p, frame.pull, frame.sway, frame.shake, frame.ball);
+                 }});
         }
     }
     return sheet;
@@ -129,8 +131,10 @@ Sheet ringSuccessSheet() {
          {{{175, 539}, false}, 0.9, 9}},
     };
     Sheet sheet = ringSheet('s', kStillPlace, 200, 220, cases);
-    sheet.frames.insert(sheet.frames.begin(), Picture{frameName("b_r_01"), 200, 220, {kStillPlace, {0.5, 0.5}},
-                                                      [](Pencil& p) { drawRing(p, 0, 0, 0, std::nullopt); }});
+    sheet.frames.insert(sheet.frames.begin(),
+                        Picture{frameName("b_r_01"), 200, 220, {kStillPlace, {0.5, 0.5}}, [](Pencil& p) {
+                                    drawRing(p, 0, 0, 0, std::nullopt);
+                                }});
     return sheet;
 }
 

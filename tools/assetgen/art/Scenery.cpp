@@ -9,9 +9,9 @@
 namespace assetgen {
 namespace {
 
-constexpr double kNearSide = 18;   // design y of the court's near side line
-constexpr double kFarSide = 430;   // far side line, in front of the grass
-constexpr double kSlant = 0.22;    // lines across the court lean back in the raised view
+constexpr double kNearSide = 18;    // design y of the court's near side line
+constexpr double kFarSide = 430;    // far side line, in front of the grass
+constexpr double kSlant = 0.22;     // lines across the court lean back in the raised view
 constexpr double kGrassFoot = 424;  // the grass reaches a little under the court's far side
 constexpr double kGrassTop = 512;
 
@@ -24,7 +24,8 @@ std::string eventPath(int n) {
 }
 
 std::vector<Vec> courtOutline() {
-    return {{slanted(40, kNearSide), kNearSide}, {1990, kNearSide}, {1990, kFarSide}, {slanted(40, kFarSide), kFarSide}};
+    return {
+        {slanted(40, kNearSide), kNearSide}, {1990, kNearSide}, {1990, kFarSide}, {slanted(40, kFarSide), kFarSide}};
 }
 
 std::vector<Vec> keyOutline() {
@@ -52,7 +53,8 @@ std::vector<Vec> apronOutline() { return rectPoints(0, -150, 1920, kGrassFoot - 
 void drawCourtColour(Pencil& p) {
     p.tint(apronOutline(), palette::courtClay.mixedWith(palette::woodBrown, 0.35).withAlpha(0.9));
     p.tint(courtOutline(), palette::courtClay.withAlpha(0.9));
-    p.hatch(courtOutline(), {.angle = 8, .spacing = 11, .darkness = 0.12, .ink = Colour{0.55, 0.25, 0.15}, .cross = true});
+    p.hatch(courtOutline(),
+            {.angle = 8, .spacing = 11, .darkness = 0.12, .ink = Colour{0.55, 0.25, 0.15}, .cross = true});
     p.tint(keyOutline(), palette::courtGreen.withAlpha(0.92));
     p.hatch(keyOutline(), {.angle = 70, .spacing = 9, .darkness = 0.14, .cross = true});
     drawCourtLines(p, {.width = 5, .darkness = 1, .ink = palette::white, .passes = 2});
@@ -94,7 +96,8 @@ void drawGrass(Pencil& p) {
     Rng layout(Rng::seedFromName("grass layout"));
     // Tufts along the top edge, so the boxwood behind does not end on a ruled line.
     std::vector<Vec> strip{{0, kGrassFoot}, {1920, kGrassFoot}};
-    for (double x = 1920; x > -10; x -= layout.range(8, 16)) strip.push_back({x, kGrassTop + layout.jitter(5)});
+    for (double x = 1920; x > -10; x -= layout.range(8, 16))
+        strip.push_back({x, kGrassTop + layout.jitter(5)});
     p.tint(strip, palette::grassGreen.withAlpha(0.8));
     p.hatch(strip, {.angle = 80, .spacing = 7, .darkness = 0.18, .ink = Colour{0.2, 0.45, 0.15}});
     Stroke blade{.width = 1.8, .darkness = 0.7, .ink = Colour{0.2, 0.45, 0.15}, .passes = 1};
@@ -110,7 +113,8 @@ void drawGrass(Pencil& p) {
 void drawFarBushes(Pencil& p) {
     Rng layout(Rng::seedFromName("far bush layout"));
     std::vector<Vec> band{{1956, 574}, {0, 574}};
-    for (double x = 0; x < 1966; x += layout.range(18, 34)) band.push_back({x, 606 + layout.jitter(7)});
+    for (double x = 0; x < 1966; x += layout.range(18, 34))
+        band.push_back({x, 606 + layout.jitter(7)});
     p.shape(band, palette::hedgeGreen.mixedWith(palette::skyBlue, 0.35), {.width = 1.8, .darkness = 0.55});
     p.hatch(band, {.angle = 120, .spacing = 6, .darkness = 0.2, .cross = true});
 }

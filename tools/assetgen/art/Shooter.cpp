@@ -209,7 +209,9 @@ Sheet shooterSheet(const std::string& code, const std::vector<Pose>& poses) {
     Sheet sheet{"res/objects/shooter/sh_" + code + "_aliases.plist", {}};
     for (size_t i = 0; i < poses.size(); ++i) {
         Pose pose = poses[i];
-        sheet.frames.push_back({numberedFrame("sh_" + code, static_cast<int>(i) + 1), kCanvasW, kCanvasH,
+        sheet.frames.push_back({numberedFrame("sh_" + code, static_cast<int>(i) + 1),
+                                kCanvasW,
+                                kCanvasH,
                                 {kFeet, {0.5, 0}},
                                 [pose](Pencil& p) { drawFigure(p, kFeet, true, shooterBuild(), pose); }});
     }
@@ -227,7 +229,8 @@ std::vector<Sheet> shooterSheets() {
     sheets.push_back(shooterSheet("pa", catchPoses()));
     Sheet fa = shooterSheet("fa", gameOverPoses());
     // The retry frames have no sheet of their own; they travel with the game-over ones.
-    for (Picture& p : shooterSheet("re", retryPoses()).frames) fa.frames.push_back(std::move(p));
+    for (Picture& p : shooterSheet("re", retryPoses()).frames)
+        fa.frames.push_back(std::move(p));
     sheets.push_back(std::move(fa));
     return sheets;
 }

@@ -4,8 +4,7 @@ namespace music {
 
 using namespace synth;
 
-Channels makeBirdMusic()
-{
+Channels makeBirdMusic() {
     Channels mix = makeBirdSong();
     const Channels bed = makeSoftBed();
     for (std::size_t channel = 0; channel < mix.size(); ++channel) {
@@ -16,4 +15,4 @@ Channels makeBirdMusic()
     return mix;
 }
 
-} // namespace music
+}  // namespace music

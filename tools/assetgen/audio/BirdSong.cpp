@@ -13,8 +13,7 @@ namespace {
 using Notes = std::vector<BirdNote>;
 
 // A whole number from `low` to `high`, both included.
-int countBetween(Noise& noise, int low, int high)
-{
+int countBetween(Noise& noise, int low, int high) {
     return low + static_cast<int>(noise.uniform(0.0f, static_cast<float>(high - low) + 0.99f));
 }
 
@@ -22,14 +21,13 @@ struct NoteShape {
     float length;
     float fromHz;
     float toHz;
-    float gap; // quiet before the next note
+    float gap;  // quiet before the next note
 };
 
 // Appends `count` notes one after another from `at`, the i-th shaped by `shape(i)`, and
 // returns where the next note may start.
 template <typename Shape>
-float addRun(Notes& notes, float at, int count, Shape shape)
-{
+float addRun(Notes& notes, float at, int count, Shape shape) {
     for (int i = 0; i < count; ++i) {
         const NoteShape note = shape(i);
         notes.push_back({at, note.length, note.fromHz, note.toHz});
@@ -39,8 +37,7 @@ float addRun(Notes& notes, float at, int count, Shape shape)
 }
 
 // A house sparrow's string of harsh falling chirps.
-Notes sparrowChirps(Noise& noise)
-{
+Notes sparrowChirps(Noise& noise) {
     Notes notes;
     const float base = noise.uniform(3800.0f, 4800.0f);
     addRun(notes, 0.0f, countBetween(noise, 2, 6), [&](int) {
@@ -51,8 +48,7 @@ Notes sparrowChirps(Noise& noise)
 }
 
 // A great tit's "tea-cher, tea-cher": a high and a lower note, over and over.
-Notes titTeacher(Noise& noise)
-{
+Notes titTeacher(Noise& noise) {
     Notes notes;
     const float high = noise.uniform(5200.0f, 6400.0f);
     const float low = high * noise.uniform(0.7f, 0.8f);
@@ -64,8 +60,7 @@ Notes titTeacher(Noise& noise)
 }
 
 // A blackbird's fluted, wandering melody with a high twitter at its end.
-Notes blackbirdSong(Noise& noise)
-{
+Notes blackbirdSong(Noise& noise) {
     Notes notes;
     float pitch = noise.uniform(1500.0f, 2400.0f);
     const float at = addRun(notes, 0.0f, countBetween(noise, 4, 8), [&](int) {
@@ -82,8 +77,7 @@ Notes blackbirdSong(Noise& noise)
 }
 
 // A chaffinch's trill that runs down and speeds up, ending in a flourish.
-Notes chaffinchTrill(Noise& noise)
-{
+Notes chaffinchTrill(Noise& noise) {
     Notes notes;
     float hz = noise.uniform(6000.0f, 6600.0f);
     float length = 0.07f;
@@ -104,8 +98,7 @@ Notes chaffinchTrill(Noise& noise)
 }
 
 // A wood pigeon's soft "coo-COO-coo", the second coo long.
-Notes pigeonCoos(Noise& noise)
-{
+Notes pigeonCoos(Noise& noise) {
     Notes notes;
     const float base = noise.uniform(470.0f, 560.0f);
     addRun(notes, 0.0f, countBetween(noise, 3, 5), [&](int i) {
@@ -117,32 +110,32 @@ Notes pigeonCoos(Noise& noise)
 }
 
 // A robin's thin, quick warble jumping between high notes.
-Notes robinWarble(Noise& noise)
-{
+Notes robinWarble(Noise& noise) {
     Notes notes;
     addRun(notes, 0.0f, countBetween(noise, 8, 14), [&](int) {
         const float hz = noise.uniform(3200.0f, 7800.0f);
-        return NoteShape{noise.uniform(0.03f, 0.14f), hz, hz * noise.uniform(0.8f, 1.25f), noise.uniform(0.015f, 0.06f)};
+        return NoteShape{noise.uniform(0.03f, 0.14f), hz, hz * noise.uniform(0.8f, 1.25f),
+                         noise.uniform(0.015f, 0.06f)};
     });
     return notes;
 }
 
 // A wren's loud rattling trills, two or three in a row at different pitches.
-Notes wrenRattle(Noise& noise)
-{
+Notes wrenRattle(Noise& noise) {
     Notes notes;
     float at = 0.0f;
     for (int section = countBetween(noise, 2, 3); section > 0; --section) {
         const float hz = noise.uniform(4800.0f, 8000.0f);
-        at = addRun(notes, at, countBetween(noise, 8, 16), [hz](int) { return NoteShape{0.022f, hz, 0.9f * hz, 0.014f}; });
+        at = addRun(notes, at, countBetween(noise, 8, 16), [hz](int) {
+            return NoteShape{0.022f, hz, 0.9f * hz, 0.014f};
+        });
         at += 0.04f;
     }
     return notes;
 }
 
 // A crow far off: a few hoarse caws.
-Notes crowCaws(Noise& noise)
-{
+Notes crowCaws(Noise& noise) {
     Notes notes;
     addRun(notes, 0.0f, countBetween(noise, 2, 4), [&](int) {
         const float hz = noise.uniform(700.0f, 950.0f);
@@ -153,10 +146,10 @@ Notes crowCaws(Noise& noise)
 
 // How a species sounds besides its notes.
 struct Voice {
-    float overtone;  // share of the second harmonic
-    float third;     // share of the third
-    float hoarse;    // how much the tone is roughened by noise
-    float vibratoHz; // warble of the pitch
+    float overtone;   // share of the second harmonic
+    float third;      // share of the third
+    float hoarse;     // how much the tone is roughened by noise
+    float vibratoHz;  // warble of the pitch
     float vibratoShare;
 };
 
@@ -164,8 +157,8 @@ struct Species {
     Notes (*phrase)(Noise&);
     Voice voice;
     float gain;
-    float interval; // mean seconds of quiet between two phrases
-    float nearest;  // range of distances of its birds
+    float interval;  // mean seconds of quiet between two phrases
+    float nearest;   // range of distances of its birds
     float farthest;
 };
 
@@ -180,14 +173,10 @@ constexpr Species kSpecies[] = {
     {crowCaws, {0.7f, 0.5f, 0.6f, 0.0f, 0.0f}, 0.9f, 13.0f, 4.0f, 7.0f},
 };
 
-float phraseLength(const Notes& notes)
-{
-    return notes.empty() ? 0.0f : notes.back().start + notes.back().length;
-}
+float phraseLength(const Notes& notes) { return notes.empty() ? 0.0f : notes.back().start + notes.back().length; }
 
 // The note's tone, its attack and release a little sharper than a plain hump.
-void renderNote(Samples& out, const BirdNote& note, const Voice& voice, Noise& noise)
-{
+void renderNote(Samples& out, const BirdNote& note, const Voice& voice, Noise& noise) {
     Oscillator tone;
     Oscillator second;
     Oscillator third;
@@ -201,14 +190,14 @@ void renderNote(Samples& out, const BirdNote& note, const Voice& voice, Noise& n
         const float hz = lerp(note.fromHz, note.toHz, u) * (1.0f + voice.vibratoShare * vibrato.next(voice.vibratoHz));
         const float rough = 1.0f + voice.hoarse * 4.0f * roughness.process(noise.next());
         const float level = std::sqrt(hump(u));
-        out[begin + i] += level * rough *
-                          (tone.next(hz) + voice.overtone * second.next(2.0f * hz) + voice.third * third.next(3.0f * hz));
+        out[begin + i] +=
+            level * rough *
+            (tone.next(hz) + voice.overtone * second.next(2.0f * hz) + voice.third * third.next(3.0f * hz));
     }
 }
 
 // Far birds come through the leaves duller and with a late copy from the trees around.
-void placeInPark(Channels& out, const Samples& dry, const BirdPhrase& phrase, float gain)
-{
+void placeInPark(Channels& out, const Samples& dry, const BirdPhrase& phrase, float gain) {
     Biquad air;
     air.setLowPass(16000.0f / std::sqrt(phrase.distance), 0.7f);
     const float panAngle = 0.25f * std::numbers::pi_v<float> * (phrase.pan + 1.0f);
@@ -221,16 +210,15 @@ void placeInPark(Channels& out, const Samples& dry, const BirdPhrase& phrase, fl
         const float direct = i < dry.size() ? dry[i] : 0.0f;
         const float late = i >= echo ? echoGain * dry[i - echo] : 0.0f;
         const float sample = level * air.process(direct + late);
-        const std::size_t index = (start + i) % loop; // wraps, so the loop's ends share the phrase
+        const std::size_t index = (start + i) % loop;  // wraps, so the loop's ends share the phrase
         out[0][index] += std::cos(panAngle) * sample;
         out[1][index] += std::sin(panAngle) * sample;
     }
 }
 
-} // namespace
+}  // namespace
 
-std::vector<BirdPhrase> birdPhrases()
-{
+std::vector<BirdPhrase> birdPhrases() {
     std::vector<BirdPhrase> phrases;
     Noise noise(0xB12D5u);
     for (int species = 0; species < static_cast<int>(std::size(kSpecies)); ++species) {
@@ -245,8 +233,7 @@ std::vector<BirdPhrase> birdPhrases()
     return phrases;
 }
 
-Channels makeBirdSong()
-{
+Channels makeBirdSong() {
     Channels out(2, Samples(sampleCount(kLoopSeconds)));
     Noise roughness(0x40A25u);
     for (const BirdPhrase& phrase : birdPhrases()) {
@@ -260,4 +247,4 @@ Channels makeBirdSong()
     return out;
 }
 
-} // namespace music
+}  // namespace music

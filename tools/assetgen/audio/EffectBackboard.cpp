@@ -17,8 +17,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kContactSeconds = 0.005f;
 
 // Spectrum of a half-sine push lasting `kContactSeconds`, 1 at 0 Hz.
-float contactSpectrum(float hz)
-{
+float contactSpectrum(float hz) {
     const float x = 2.0f * hz * kContactSeconds;
     if (std::fabs(1.0f - x * x) < 1e-3f) {
         return kPi / 4.0f;
@@ -36,8 +35,7 @@ constexpr float kPlateLossFactor = 0.055f;
 constexpr float kStrikeX = 0.46f;
 constexpr float kStrikeY = 0.58f;
 
-std::vector<Partial> plateModes()
-{
+std::vector<Partial> plateModes() {
     std::vector<Partial> modes;
     const float lowest = 1.0f + kPlateAspect * kPlateAspect;
     for (int m = 1; m <= 4; ++m) {
@@ -48,8 +46,7 @@ std::vector<Partial> plateModes()
                 continue;
             }
             const float shape = std::sin(m * kPi * kStrikeX) * std::sin(n * kPi * kStrikeY);
-            modes.push_back({hz, std::fabs(shape) * contactSpectrum(hz) / ratio,
-                             1.0f / (kPi * kPlateLossFactor * hz)});
+            modes.push_back({hz, std::fabs(shape) * contactSpectrum(hz) / ratio, 1.0f / (kPi * kPlateLossFactor * hz)});
         }
     }
     return modes;
@@ -58,17 +55,15 @@ std::vector<Partial> plateModes()
 // The steel rim bolted to the board rings as a thin ring does: its bending modes sit at
 // n(n^2-1)/sqrt(n^2+1) for n = 2, 3, ..., far from a harmonic series. The net's hooks and the
 // bolts damp it within a tenth of a second.
-constexpr float kRingLowestHz = 520.0f; // n = 3; n = 2 hardly moves with the ring clamped
+constexpr float kRingLowestHz = 520.0f;  // n = 3; n = 2 hardly moves with the ring clamped
 constexpr float kRingGain = 0.09f;
 
-float ringModeShape(int n)
-{
+float ringModeShape(int n) {
     const float nf = static_cast<float>(n);
     return nf * (nf * nf - 1.0f) / std::sqrt(nf * nf + 1.0f);
 }
 
-std::vector<Partial> rimModes()
-{
+std::vector<Partial> rimModes() {
     std::vector<Partial> modes;
     for (int n = 3; n <= 7; ++n) {
         const float hz = kRingLowestHz * ringModeShape(n) / ringModeShape(3);
@@ -77,11 +72,10 @@ std::vector<Partial> rimModes()
     return modes;
 }
 
-} // namespace
+}  // namespace
 
 // A dull knock of the board's own body, with the short steel ring of the rim it carries.
-Samples makeBackboardKnock()
-{
+Samples makeBackboardKnock() {
     Samples out(sampleCount(0.4f));
     addPartials(out, 0.0f, kContactSeconds, plateModes());
     addPartials(out, 0.0f, 0.001f, rimModes());
@@ -98,4 +92,4 @@ Samples makeBackboardKnock()
     return out;
 }
 
-} // namespace effects
+}  // namespace effects

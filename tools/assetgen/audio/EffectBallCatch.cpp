@@ -8,8 +8,7 @@ namespace {
 
 // One palm meeting the leather: skin on pebbled leather cracks across a wide band; the
 // flesh of the hand behind it thuds around 1 kHz.
-void addPalm(Samples& out, Noise& noise, float start, float loudness)
-{
+void addPalm(Samples& out, Noise& noise, float start, float loudness) {
     addNoiseBand(out, noise,
                  {.start = start,
                   .duration = 0.03f,
@@ -26,12 +25,11 @@ void addPalm(Samples& out, Noise& noise, float start, float loudness)
                   .gain = 1.1f * loudness});
 }
 
-} // namespace
+}  // namespace
 
 // Both palms close on the ball a few milliseconds apart, the ball's shell answers briefly,
 // and the fingers settle on it.
-Samples makeBallCatchSlap()
-{
+Samples makeBallCatchSlap() {
     Samples out(sampleCount(0.3f));
     Noise noise(0xCA7C4u);
     addPalm(out, noise, 0.0f, 1.0f);
@@ -51,4 +49,4 @@ Samples makeBallCatchSlap()
     return out;
 }
 
-} // namespace effects
+}  // namespace effects

@@ -10,18 +10,16 @@ namespace {
 
 // While the ball is squashed on the ground its shell is stiffer and the air inside is
 // pressed together, so every mode starts high and sinks as the ball regains its round shape.
-float settling(float t, float settledHz, float squashedHz)
-{
+float settling(float t, float settledHz, float squashedHz) {
     return settledHz + (squashedHz - settledHz) * std::exp(-t / 0.022f);
 }
 
-} // namespace
+}  // namespace
 
 // An air-filled rubber shell on asphalt: the shell's breathing mode under 250 Hz carries the
 // sound, the air cavity adds a faint hollow ping near 1 kHz, the surface a short grit. Pitch
 // and level fall together.
-Samples makeBallBounce()
-{
+Samples makeBallBounce() {
     Samples out(sampleCount(0.45f));
     addGlidingPartial(out, 0.0f, 0.003f, {[](float t) { return settling(t, 176.0f, 236.0f); }, 1.0f, 0.075f});
     addGlidingPartial(out, 0.0f, 0.003f, {[](float t) { return settling(t, 402.0f, 520.0f); }, 0.22f, 0.04f});
@@ -40,4 +38,4 @@ Samples makeBallBounce()
     return out;
 }
 
-} // namespace effects
+}  // namespace effects

@@ -12,8 +12,7 @@ constexpr float kRollEnd = 1.0f;
 constexpr int kPinCount = 9;
 
 // The ball rumbles down the lane, louder as it comes near, with a thump per turn.
-void addRoll(Samples& out, Noise& noise)
-{
+void addRoll(Samples& out, Noise& noise) {
     Biquad rumble;
     rumble.setLowPass(170.0f, 0.9f);
     Oscillator turn;
@@ -28,8 +27,7 @@ void addRoll(Samples& out, Noise& noise)
 }
 
 // Each pin is a hard wooden knock with its own pitch, scattered over a quarter second.
-void addPins(Samples& out, Noise& noise)
-{
+void addPins(Samples& out, Noise& noise) {
     for (int pin = 0; pin < kPinCount; ++pin) {
         const float start = kRollEnd + noise.uniform(0.0f, 0.25f);
         const float pitch = noise.uniform(650.0f, 1250.0f);
@@ -49,10 +47,9 @@ void addPins(Samples& out, Noise& noise)
     }
 }
 
-} // namespace
+}  // namespace
 
-Samples makeBowlingRoll()
-{
+Samples makeBowlingRoll() {
     Samples out(sampleCount(1.5f));
     Noise noise(0xB0171u);
     addRoll(out, noise);
@@ -60,4 +57,4 @@ Samples makeBowlingRoll()
     return out;
 }
 
-} // namespace effects
+}  // namespace effects

@@ -5,8 +5,7 @@ namespace effects {
 using namespace synth;
 
 // A soft plastic tick: two quickly damped tones and a breath of noise, over in 30 ms.
-Samples makeButtonTick()
-{
+Samples makeButtonTick() {
     Samples out(sampleCount(0.1f));
     constexpr Partial kTick[] = {
         {1900.0f, 0.6f, 0.008f},
@@ -25,4 +24,4 @@ Samples makeButtonTick()
     return out;
 }
 
-} // namespace effects
+}  // namespace effects

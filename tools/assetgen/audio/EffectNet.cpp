@@ -15,19 +15,12 @@ constexpr float kPassSeconds = 0.17f;
 
 // The ball drags the cords with it: the swish starts bright where it meets the top of the
 // net and darkens as the cords slow it and let go.
-float sweepHz(float t)
-{
-    return 3000.0f + 7000.0f * std::exp(-t / 0.07f);
-}
+float sweepHz(float t) { return 3000.0f + 7000.0f * std::exp(-t / 0.07f); }
 
-float swishLevel(float t)
-{
-    return attackDecay(t, 0.012f, 0.09f);
-}
+float swishLevel(float t) { return attackDecay(t, 0.012f, 0.09f); }
 
 // Each cord the ball brushes snaps back: a short bright tick, some 10 ms apart.
-void addCordSnaps(Samples& out, Noise& noise)
-{
+void addCordSnaps(Samples& out, Noise& noise) {
     for (float t = 0.004f; t < kPassSeconds; t += noise.uniform(0.006f, 0.014f)) {
         const float hz = sweepHz(t) * noise.uniform(0.9f, 1.3f);
         addNoiseBand(out, noise,
@@ -40,21 +33,16 @@ void addCordSnaps(Samples& out, Noise& noise)
     }
 }
 
-} // namespace
+}  // namespace
 
 // A swish through the strings: a fast noise sweep from bright to dark with the flutter of the
 // cords on it, then the net swinging out and settling.
-Samples makeNetSwish()
-{
+Samples makeNetSwish() {
     Samples out(sampleCount(kDuration));
     Noise noise(0x5E75u);
-    addNoiseBand(out, noise,
-                 {.start = 0.0f,
-                  .duration = kDuration,
-                  .q = 1.1f,
-                  .centreHz = sweepHz,
-                  .envelope = swishLevel,
-                  .gain = 1.0f});
+    addNoiseBand(
+        out, noise,
+        {.start = 0.0f, .duration = kDuration, .q = 1.1f, .centreHz = sweepHz, .envelope = swishLevel, .gain = 1.0f});
     addCordSnaps(out, noise);
     addNoiseBand(out, noise,
                  {.start = 0.1f,
@@ -70,4 +58,4 @@ Samples makeNetSwish()
     return out;
 }
 
-} // namespace effects
+}  // namespace effects

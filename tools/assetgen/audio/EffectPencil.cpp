@@ -19,8 +19,7 @@ struct Stroke {
 };
 
 // Quick back-and-forth hatching strokes with short lifts of the pencil between them.
-std::vector<Stroke> hatchingStrokes(Noise& noise)
-{
+std::vector<Stroke> hatchingStrokes(Noise& noise) {
     std::vector<Stroke> strokes;
     float start = 0.02f;
     // The last stroke is cut to what is left, so the hatching runs to the end.
@@ -35,8 +34,7 @@ std::vector<Stroke> hatchingStrokes(Noise& noise)
 
 // The lead rides over the paper's tooth: every few milliseconds it drops off a fibre with a
 // tiny bright tick, more often the harder it is pressed.
-void addTooth(Samples& out, Noise& noise, const Stroke& stroke)
-{
+void addTooth(Samples& out, Noise& noise, const Stroke& stroke) {
     for (float t = 0.0f; t < stroke.length; t += noise.uniform(0.002f, 0.009f) / stroke.pressure) {
         const float hz = noise.uniform(4500.0f, 7000.0f);
         addNoiseBand(out, noise,
@@ -49,30 +47,30 @@ void addTooth(Samples& out, Noise& noise, const Stroke& stroke)
     }
 }
 
-} // namespace
+}  // namespace
 
 // Graphite dragged over paper: a grainy hiss whose pitch follows the speed of the stroke,
 // the ticks of the paper's tooth on it, in the rhythm of hatching.
-Samples makePencilScribble()
-{
+Samples makePencilScribble() {
     Samples out(sampleCount(kDuration));
     Noise noise(0x9E7C11u);
     Noise grain(0x64A1Au);
     for (const Stroke& stroke : hatchingStrokes(noise)) {
-        addNoiseBand(out, noise,
-                     {.start = stroke.start,
-                      .duration = stroke.length,
-                      .q = 1.1f,
-                      .centreHz = [stroke](float t) { return lerp(stroke.fromHz, stroke.toHz, hump(t / stroke.length)); },
-                      .envelope =
-                          [stroke, &grain](float t) {
-                              const float shape = std::sqrt(hump(t / stroke.length));
-                              return stroke.pressure * shape * (0.65f + 0.35f * std::fabs(grain.next()));
-                          },
-                      .gain = 1.0f});
+        addNoiseBand(
+            out, noise,
+            {.start = stroke.start,
+             .duration = stroke.length,
+             .q = 1.1f,
+             .centreHz = [stroke](float t) { return lerp(stroke.fromHz, stroke.toHz, hump(t / stroke.length)); },
+             .envelope =
+                 [stroke, &grain](float t) {
+                     const float shape = std::sqrt(hump(t / stroke.length));
+                     return stroke.pressure * shape * (0.65f + 0.35f * std::fabs(grain.next()));
+                 },
+             .gain = 1.0f});
         addTooth(out, noise, stroke);
     }
     return out;
 }
 
-} // namespace effects
+}  // namespace effects

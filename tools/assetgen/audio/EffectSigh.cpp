@@ -15,15 +15,13 @@ constexpr float kBreathEnd = 1.15f;
 constexpr float kVoiceStart = 0.1f;
 constexpr float kVoiceEnd = 0.95f;
 
-float smoothStep(float u)
-{
+float smoothStep(float u) {
     u = std::clamp(u, 0.0f, 1.0f);
     return u * u * (3.0f - 2.0f * u);
 }
 
 // Swells quickly, then lets the air run out.
-float breath(float t)
-{
+float breath(float t) {
     if (t < 0.18f) {
         return smoothStep(t / 0.18f);
     }
@@ -31,16 +29,12 @@ float breath(float t)
 }
 
 // The voice catches within a tenth of a second and fades out before the air is gone.
-float voiceLevel(float t)
-{
+float voiceLevel(float t) {
     return smoothStep((t - kVoiceStart) / 0.1f) * smoothStep((kVoiceEnd - t) / 0.3f) * breath(t);
 }
 
 // A tired man's voice sinks as the lungs empty and the vocal folds slacken.
-float voicePitch(float t)
-{
-    return 86.0f + 74.0f * std::exp(-3.0f * std::fmax(t - kVoiceStart, 0.0f));
-}
+float voicePitch(float t) { return 86.0f + 74.0f * std::exp(-3.0f * std::fmax(t - kVoiceStart, 0.0f)); }
 
 struct Formant {
     float fromHz;
@@ -57,15 +51,13 @@ constexpr Formant kFormants[] = {
     {4200.0f, 4000.0f, 0.8f, 0.12f},
 };
 
-float formantHz(const Formant& formant, float t)
-{
+float formantHz(const Formant& formant, float t) {
     return lerp(formant.fromHz, formant.toHz, std::fmin(t / kBreathEnd, 1.0f));
 }
 
 // How strongly the tract passes `hz` at time `t`: a resonance peak per formant over the
 // chest's low floor.
-float tractGain(float hz, float t)
-{
+float tractGain(float hz, float t) {
     float gain = 0.12f;
     for (const Formant& formant : kFormants) {
         const float offset = (hz - formantHz(formant, t)) * 2.0f * formant.q / formantHz(formant, t);
@@ -75,8 +67,7 @@ float tractGain(float hz, float t)
 }
 
 // The voiced part: the harmonics of the glottal buzz, shaped by the tract.
-void addVoice(Samples& out)
-{
+void addVoice(Samples& out) {
     constexpr int kHarmonics = 32;
     Oscillator harmonics[kHarmonics];
     const std::size_t begin = sampleCount(kVoiceStart);
@@ -93,12 +84,11 @@ void addVoice(Samples& out)
     }
 }
 
-} // namespace
+}  // namespace
 
 // A sigh: a rush of breath through the open mouth, a low voice sinking inside it, and the
 // air running out after the voice has stopped.
-Samples makeMaleSigh()
-{
+Samples makeMaleSigh() {
     Samples out(sampleCount(kDuration));
     Noise noise(0x5164u);
     for (const Formant& formant : kFormants) {
@@ -114,4 +104,4 @@ Samples makeMaleSigh()
     return out;
 }
 
-} // namespace effects
+}  // namespace effects

@@ -12,16 +12,14 @@ constexpr float kDuration = 0.5f;
 // The arm is fastest a little after the middle, just before the ball leaves the hand.
 constexpr float kFastest = 0.28f;
 
-float armSpeed(float t)
-{
+float armSpeed(float t) {
     const float u = t < kFastest ? 0.5f * t / kFastest : 0.5f + 0.5f * (t - kFastest) / (kDuration - kFastest);
     return hump(u);
 }
 
 // The sleeve and shirt rub and flap as the arm swings: short crackles of cloth, more of them
 // and louder the faster the arm goes.
-void addCloth(Samples& out, Noise& noise)
-{
+void addCloth(Samples& out, Noise& noise) {
     for (float t = 0.03f; t < kDuration - 0.05f; t += noise.uniform(0.008f, 0.022f)) {
         const float speed = armSpeed(t);
         const float hz = noise.uniform(2200.0f, 4800.0f);
@@ -36,12 +34,11 @@ void addCloth(Samples& out, Noise& noise)
     }
 }
 
-} // namespace
+}  // namespace
 
 // A short whoosh of the arm through the air, its pitch rising and falling with the arm's
 // speed, with the cloth of the sleeve on it.
-Samples makeThrowWhoosh()
-{
+Samples makeThrowWhoosh() {
     Samples out(sampleCount(kDuration));
     Noise noise(0x7E20u);
     addNoiseBand(out, noise,
@@ -62,4 +59,4 @@ Samples makeThrowWhoosh()
     return out;
 }
 
-} // namespace effects
+}  // namespace effects

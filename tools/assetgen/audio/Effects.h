@@ -15,4 +15,4 @@ synth::Samples makePencilScribble();
 synth::Samples makeMaleSigh();
 synth::Samples makeThrowWhoosh();
 
-} // namespace effects
+}  // namespace effects

@@ -19,8 +19,7 @@ struct LameCloser {
 };
 using Encoder = std::unique_ptr<lame_global_flags, LameCloser>;
 
-Encoder makeEncoder(int channelCount)
-{
+Encoder makeEncoder(int channelCount) {
     Encoder encoder(lame_init());
     if (!encoder) {
         return encoder;
@@ -41,8 +40,7 @@ Encoder makeEncoder(int channelCount)
     return encoder;
 }
 
-bool encode(lame_global_flags* flags, const synth::Channels& channels, std::vector<unsigned char>& mp3)
-{
+bool encode(lame_global_flags* flags, const synth::Channels& channels, std::vector<unsigned char>& mp3) {
     const synth::Samples& left = channels.front();
     const synth::Samples& right = channels.back();
     const int sampleCount = static_cast<int>(left.size());
@@ -70,10 +68,9 @@ bool encode(lame_global_flags* flags, const synth::Channels& channels, std::vect
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool writeMp3(const std::string& path, const synth::Channels& channels, std::string& error)
-{
+bool writeMp3(const std::string& path, const synth::Channels& channels, std::string& error) {
     Encoder encoder = makeEncoder(static_cast<int>(channels.size()));
     if (!encoder) {
         error = "cannot set up the MP3 encoder for " + path;

@@ -12,7 +12,7 @@ inline constexpr float kLoopSeconds = 60.0f;
 
 // One tone of a bird's phrase, gliding from one pitch to another.
 struct BirdNote {
-    float start; // seconds after the phrase starts
+    float start;  // seconds after the phrase starts
     float length;
     float fromHz;
     float toHz;
@@ -22,9 +22,9 @@ struct BirdNote {
 // two are the same.
 struct BirdPhrase {
     int species;
-    float start; // seconds into the loop
-    float distance; // 1 is the nearest tree; farther birds are quieter and duller
-    float pan; // -1 left .. 1 right
+    float start;     // seconds into the loop
+    float distance;  // 1 is the nearest tree; farther birds are quieter and duller
+    float pan;       // -1 left .. 1 right
     std::vector<BirdNote> notes;
 };
 
@@ -38,4 +38,4 @@ synth::Channels makeSoftBed();
 // The whole loop, birds over the bed, unscaled.
 synth::Channels makeBirdMusic();
 
-} // namespace music
+}  // namespace music

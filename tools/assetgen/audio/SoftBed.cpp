@@ -14,8 +14,7 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kSeamSeconds = 4.0f;
 
 // Gusts with periods that divide the loop, so the gust pattern itself comes round again.
-float gust(float t, float phase)
-{
+float gust(float t, float phase) {
     const float turn = kTwoPi * t / 15.0f + phase;
     return 0.6f + 0.4f * std::sin(turn) * std::sin(0.5f * turn + 1.0f);
 }
@@ -30,8 +29,7 @@ struct NoiseLayer {
     float phase;
 };
 
-Samples makeLayer(const NoiseLayer& layer)
-{
+Samples makeLayer(const NoiseLayer& layer) {
     Samples longer(sampleCount(kLoopSeconds + kSeamSeconds));
     Noise noise(layer.seed);
     Biquad filter;
@@ -47,37 +45,26 @@ Samples makeLayer(const NoiseLayer& layer)
 }
 
 // The air moving between the trees.
-float windLevel(float t, float phase)
-{
-    return 0.25f * gust(t, phase);
-}
+float windLevel(float t, float phase) { return 0.25f * gust(t, phase); }
 
 // Leaves rustle only when a gust is strong enough to stir them.
-float leavesLevel(float t, float phase)
-{
+float leavesLevel(float t, float phase) {
     const float stir = std::fmax(gust(t, phase) - 0.55f, 0.0f) / 0.45f;
     return 0.07f * stir * stir * (0.8f + 0.2f * std::sin(kTwoPi * t / 2.0f + phase));
 }
 
 // The town beyond the park: a low, even murmur of traffic.
-float trafficLevel(float, float)
-{
-    return 0.12f;
-}
+float trafficLevel(float, float) { return 0.12f; }
 
 constexpr NoiseLayer kLayers[] = {
-    {0x3141u, 380.0f, 0.6f, true, windLevel, 0.0f},
-    {0x2718u, 380.0f, 0.6f, true, windLevel, 1.3f},
-    {0x1618u, 2400.0f, 0.5f, false, leavesLevel, 0.4f},
-    {0x1414u, 2600.0f, 0.5f, false, leavesLevel, 2.1f},
-    {0x1732u, 140.0f, 0.7f, true, trafficLevel, 0.0f},
-    {0x2236u, 140.0f, 0.7f, true, trafficLevel, 0.0f},
+    {0x3141u, 380.0f, 0.6f, true, windLevel, 0.0f},     {0x2718u, 380.0f, 0.6f, true, windLevel, 1.3f},
+    {0x1618u, 2400.0f, 0.5f, false, leavesLevel, 0.4f}, {0x1414u, 2600.0f, 0.5f, false, leavesLevel, 2.1f},
+    {0x1732u, 140.0f, 0.7f, true, trafficLevel, 0.0f},  {0x2236u, 140.0f, 0.7f, true, trafficLevel, 0.0f},
 };
 
 // A grasshopper in the grass: bursts of fast scraping pulses, every few seconds, written with
 // wrap-around so that the loop's end and start share a burst.
-void addGrasshopper(Channels& out, float pan, float startAt, std::uint32_t seed)
-{
+void addGrasshopper(Channels& out, float pan, float startAt, std::uint32_t seed) {
     Noise noise(seed);
     Biquad wing;
     wing.setBandPass(6800.0f, 3.0f);
@@ -98,10 +85,9 @@ void addGrasshopper(Channels& out, float pan, float startAt, std::uint32_t seed)
     }
 }
 
-} // namespace
+}  // namespace
 
-Channels makeSoftBed()
-{
+Channels makeSoftBed() {
     Channels out(2, Samples(sampleCount(kLoopSeconds)));
     for (std::size_t layer = 0; layer < std::size(kLayers); ++layer) {
         const Samples sound = makeLayer(kLayers[layer]);
@@ -115,4 +101,4 @@ Channels makeSoftBed()
     return out;
 }
 
-} // namespace music
+}  // namespace music

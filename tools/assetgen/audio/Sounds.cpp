@@ -13,8 +13,7 @@ constexpr float kEffectPeakDb = -3.0f;
 constexpr float kMusicPeakDb = -12.0f;
 
 template <synth::Samples (*makeEffect)()>
-synth::Channels mono()
-{
+synth::Channels mono() {
     return {makeEffect()};
 }
 
@@ -37,17 +36,15 @@ constexpr SoundFile kSoundFiles[] = {
     {"res/music/sfx/sfx_throw.mp3", mono<effects::makeThrowWhoosh>, kEffectPeakDb},
 };
 
-bool writeSound(const std::filesystem::path& outRoot, const SoundFile& sound, std::string& error)
-{
+bool writeSound(const std::filesystem::path& outRoot, const SoundFile& sound, std::string& error) {
     synth::Channels channels = sound.make();
     synth::normalisePeak(channels, sound.peakDb);
     return writeMp3((outRoot / sound.path).string(), channels, error);
 }
 
-} // namespace
+}  // namespace
 
-bool writeSounds(const std::string& outRoot, std::string& error)
-{
+bool writeSounds(const std::string& outRoot, std::string& error) {
     for (const SoundFile& sound : kSoundFiles) {
         if (!writeSound(outRoot, sound, error)) {
             return false;

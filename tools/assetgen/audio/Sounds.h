@@ -6,4 +6,3 @@
 // MP3 files below outRoot ("res/music/background/..." and "res/music/sfx/...").
 // Returns false with a one-line reason in `error` when a file cannot be written.
 bool writeSounds(const std::string& outRoot, std::string& error);
-

@@ -6,20 +6,13 @@
 
 namespace synth {
 
-std::size_t sampleCount(float seconds)
-{
-    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
-}
+std::size_t sampleCount(float seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
 
-float timeOf(std::size_t index)
-{
-    return static_cast<float>(index) / kSampleRate;
-}
+float timeOf(std::size_t index) { return static_cast<float>(index) / kSampleRate; }
 
 Noise::Noise(std::uint32_t seed) : state_(seed ? seed : 1u) {}
 
-float Noise::next()
-{
+float Noise::next() {
     // xorshift32
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
@@ -27,28 +20,22 @@ float Noise::next()
     return static_cast<float>(state_ >> 8) / 8388608.0f - 1.0f;
 }
 
-float Noise::uniform(float low, float high)
-{
-    return lerp(low, high, 0.5f * (next() + 1.0f));
-}
+float Noise::uniform(float low, float high) { return lerp(low, high, 0.5f * (next() + 1.0f)); }
 
-void Biquad::setBandPass(float centreHz, float q)
-{
+void Biquad::setBandPass(float centreHz, float q) {
     const double w0 = 2.0 * std::numbers::pi * centreHz / kSampleRate;
     const double alpha = std::sin(w0) / (2.0 * q);
     setNormalised(alpha, 0.0, -alpha, 1.0 + alpha, -2.0 * std::cos(w0), 1.0 - alpha);
 }
 
-void Biquad::setLowPass(float cornerHz, float q)
-{
+void Biquad::setLowPass(float cornerHz, float q) {
     const double w0 = 2.0 * std::numbers::pi * cornerHz / kSampleRate;
     const double alpha = std::sin(w0) / (2.0 * q);
     const double c = std::cos(w0);
     setNormalised((1.0 - c) / 2.0, 1.0 - c, (1.0 - c) / 2.0, 1.0 + alpha, -2.0 * c, 1.0 - alpha);
 }
 
-void Biquad::setNormalised(double b0, double b1, double b2, double a0, double a1, double a2)
-{
+void Biquad::setNormalised(double b0, double b1, double b2, double a0, double a1, double a2) {
     b0_ = b0 / a0;
     b1_ = b1 / a0;
     b2_ = b2 / a0;
@@ -56,24 +43,21 @@ void Biquad::setNormalised(double b0, double b1, double b2, double a0, double a1
     a2_ = a2 / a0;
 }
 
-float Biquad::process(float input)
-{
+float Biquad::process(float input) {
     const double output = b0_ * input + z1_;
     z1_ = b1_ * input - a1_ * output + z2_;
     z2_ = b2_ * input - a2_ * output;
     return static_cast<float>(output);
 }
 
-float Oscillator::next(float hz)
-{
+float Oscillator::next(float hz) {
     const auto value = static_cast<float>(std::sin(2.0 * std::numbers::pi * phase_));
     phase_ += static_cast<double>(hz) / kSampleRate;
     phase_ -= std::floor(phase_);
     return value;
 }
 
-float attackDecay(float t, float attack, float decay)
-{
+float attackDecay(float t, float attack, float decay) {
     if (t < 0.0f) {
         return 0.0f;
     }
@@ -83,8 +67,7 @@ float attackDecay(float t, float attack, float decay)
     return std::exp(-(t - attack) / decay);
 }
 
-float hump(float u)
-{
+float hump(float u) {
     if (u <= 0.0f || u >= 1.0f) {
         return 0.0f;
     }
@@ -92,45 +75,35 @@ float hump(float u)
     return s * s;
 }
 
-float lerp(float from, float to, float u)
-{
-    return from + (to - from) * u;
-}
+float lerp(float from, float to, float u) { return from + (to - from) * u; }
 
 namespace {
 
 // Beyond this many time constants a damped sound is inaudible.
 constexpr float kAudibleTimeConstants = 9.0f;
 
-std::size_t firstSample(float start)
-{
-    return sampleCount(std::max(start, 0.0f));
-}
+std::size_t firstSample(float start) { return sampleCount(std::max(start, 0.0f)); }
 
-} // namespace
+}  // namespace
 
-void addPartials(Samples& out, float start, float attack, std::span<const Partial> partials)
-{
+void addPartials(Samples& out, float start, float attack, std::span<const Partial> partials) {
     for (const Partial& partial : partials) {
         const float hz = partial.hz;
         addGlidingPartial(out, start, attack, {[hz](float) { return hz; }, partial.gain, partial.decay});
     }
 }
 
-void addGlidingPartial(Samples& out, float start, float attack, const GlidingPartial& partial)
-{
+void addGlidingPartial(Samples& out, float start, float attack, const GlidingPartial& partial) {
     Oscillator oscillator;
     const std::size_t begin = firstSample(start);
-    const std::size_t end =
-        std::min(out.size(), begin + sampleCount(attack + kAudibleTimeConstants * partial.decay));
+    const std::size_t end = std::min(out.size(), begin + sampleCount(attack + kAudibleTimeConstants * partial.decay));
     for (std::size_t i = begin; i < end; ++i) {
         const float t = timeOf(i - begin);
         out[i] += partial.gain * attackDecay(t, attack, partial.decay) * oscillator.next(partial.hz(t));
     }
 }
 
-void addNoiseBand(Samples& out, Noise& noise, const NoiseBand& band)
-{
+void addNoiseBand(Samples& out, Noise& noise, const NoiseBand& band) {
     Biquad filter;
     const std::size_t begin = firstSample(band.start);
     const std::size_t end = std::min(out.size(), begin + sampleCount(band.duration));
@@ -141,8 +114,7 @@ void addNoiseBand(Samples& out, Noise& noise, const NoiseBand& band)
     }
 }
 
-void normalisePeak(Channels& channels, float peakDb)
-{
+void normalisePeak(Channels& channels, float peakDb) {
     float peak = 0.0f;
     for (const Samples& channel : channels) {
         for (float sample : channel) {
@@ -160,8 +132,7 @@ void normalisePeak(Channels& channels, float peakDb)
     }
 }
 
-Samples foldIntoLoop(const Samples& longer, std::size_t loopLength)
-{
+Samples foldIntoLoop(const Samples& longer, std::size_t loopLength) {
     Samples loop(longer.begin(), longer.begin() + static_cast<std::ptrdiff_t>(loopLength));
     const std::size_t fadeLength = std::min(longer.size() - loopLength, loopLength);
     for (std::size_t i = 0; i < fadeLength; ++i) {
@@ -171,4 +142,4 @@ Samples foldIntoLoop(const Samples& longer, std::size_t loopLength)
     return loop;
 }
 
-} // namespace synth
+}  // namespace synth

@@ -23,7 +23,7 @@ float timeOf(std::size_t index);
 class Noise {
 public:
     explicit Noise(std::uint32_t seed);
-    float next(); // uniform in [-1, 1)
+    float next();  // uniform in [-1, 1)
     float uniform(float low, float high);
 
 private:
@@ -63,7 +63,7 @@ float lerp(float from, float to, float u);
 struct Partial {
     float hz;
     float gain;
-    float decay; // seconds for the amplitude to fall to 1/e
+    float decay;  // seconds for the amplitude to fall to 1/e
 };
 void addPartials(Samples& out, float start, float attack, std::span<const Partial> partials);
 
@@ -94,4 +94,4 @@ void normalisePeak(Channels& channels, float peakDb);
 // that playing the result in a loop has no seam.
 Samples foldIntoLoop(const Samples& longer, std::size_t loopLength);
 
-} // namespace synth
+}  // namespace synth

@@ -11,9 +11,9 @@
 namespace {
 
 struct FontCopy {
-    const char* source;   // as installed by the Debian package named in `package`
+    const char* source;  // as installed by the Debian package named in `package`
     const char* package;
-    const char* target;   // below the asset root
+    const char* target;  // below the asset root
     std::u32string_view needed;
 };
 
@@ -25,8 +25,7 @@ constexpr FontCopy kFonts[] = {
      U"0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"},
 };
 
-bool readFile(const char* path, std::vector<std::uint8_t>& bytes)
-{
+bool readFile(const char* path, std::vector<std::uint8_t>& bytes) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return false;
@@ -35,8 +34,7 @@ bool readFile(const char* path, std::vector<std::uint8_t>& bytes)
     return !file.bad();
 }
 
-std::string printable(const std::u32string& characters)
-{
+std::string printable(const std::u32string& characters) {
     std::string text;
     for (char32_t code : characters) {
         text += code < 0x80 ? std::string(1, static_cast<char>(code)) : "U+" + std::to_string(code);
@@ -44,8 +42,7 @@ std::string printable(const std::u32string& characters)
     return text;
 }
 
-bool checkGlyphs(const FontCopy& font, const std::vector<std::uint8_t>& bytes, std::string& error)
-{
+bool checkGlyphs(const FontCopy& font, const std::vector<std::uint8_t>& bytes, std::string& error) {
     std::string reason;
     const auto missing = missingCharacters(bytes, font.needed, reason);
     if (!missing) {
@@ -59,8 +56,7 @@ bool checkGlyphs(const FontCopy& font, const std::vector<std::uint8_t>& bytes, s
     return true;
 }
 
-bool installFont(const std::filesystem::path& outRoot, const FontCopy& font, std::string& error)
-{
+bool installFont(const std::filesystem::path& outRoot, const FontCopy& font, std::string& error) {
     std::vector<std::uint8_t> bytes;
     if (!readFile(font.source, bytes) || bytes.empty()) {
         error = std::string("cannot read font ") + font.source + " (install the Debian package " + font.package + ")";
@@ -72,10 +68,9 @@ bool installFont(const std::filesystem::path& outRoot, const FontCopy& font, std
     return writeFileBytes((outRoot / font.target).string(), bytes, error);
 }
 
-} // namespace
+}  // namespace
 
-bool installFonts(const std::string& outRoot, std::string& error)
-{
+bool installFonts(const std::string& outRoot, std::string& error) {
     for (const FontCopy& font : kFonts) {
         if (!installFont(outRoot, font, error)) {
             return false;

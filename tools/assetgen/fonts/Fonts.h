@@ -7,4 +7,3 @@
 // Returns false with a one-line reason in `error` when a font is missing, lacks
 // a needed glyph, or cannot be written.
 bool installFonts(const std::string& outRoot, std::string& error);
-

@@ -12,16 +12,14 @@ class FontReader {
 public:
     explicit FontReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
-    std::optional<std::uint16_t> u16(std::size_t at) const
-    {
+    std::optional<std::uint16_t> u16(std::size_t at) const {
         if (at + 2 > bytes_.size()) {
             return std::nullopt;
         }
         return static_cast<std::uint16_t>(bytes_[at] << 8 | bytes_[at + 1]);
     }
 
-    std::optional<std::uint32_t> u32(std::size_t at) const
-    {
+    std::optional<std::uint32_t> u32(std::size_t at) const {
         const auto high = u16(at);
         const auto low = u16(at + 2);
         if (!high || !low) {
@@ -34,8 +32,7 @@ private:
     std::span<const std::uint8_t> bytes_;
 };
 
-std::optional<std::size_t> findTable(const FontReader& font, std::string_view tag)
-{
+std::optional<std::size_t> findTable(const FontReader& font, std::string_view tag) {
     const auto tableCount = font.u16(4);
     for (std::size_t i = 0; tableCount && i < *tableCount; ++i) {
         const std::size_t record = 12 + 16 * i;
@@ -44,7 +41,8 @@ std::optional<std::size_t> findTable(const FontReader& font, std::string_view ta
         if (!name || !offset) {
             return std::nullopt;
         }
-        const std::uint32_t wantedName = static_cast<std::uint32_t>(tag[0]) << 24 | static_cast<std::uint32_t>(tag[1]) << 16 |
+        const std::uint32_t wantedName = static_cast<std::uint32_t>(tag[0]) << 24 |
+                                         static_cast<std::uint32_t>(tag[1]) << 16 |
                                          static_cast<std::uint32_t>(tag[2]) << 8 | static_cast<std::uint32_t>(tag[3]);
         if (*name == wantedName) {
             return *offset;
@@ -53,8 +51,7 @@ std::optional<std::size_t> findTable(const FontReader& font, std::string_view ta
     return std::nullopt;
 }
 
-std::optional<std::size_t> findUnicodeSegmentMap(const FontReader& font, std::size_t cmap)
-{
+std::optional<std::size_t> findUnicodeSegmentMap(const FontReader& font, std::size_t cmap) {
     const auto subtableCount = font.u16(cmap + 2);
     for (std::size_t i = 0; subtableCount && i < *subtableCount; ++i) {
         const std::size_t record = cmap + 4 + 8 * i;
@@ -74,8 +71,7 @@ std::optional<std::size_t> findUnicodeSegmentMap(const FontReader& font, std::si
 }
 
 // Glyph index of `code` in a format-4 map, 0 when unmapped, nothing when the map is damaged.
-std::optional<std::uint16_t> glyphOf(const FontReader& font, std::size_t map, char32_t code)
-{
+std::optional<std::uint16_t> glyphOf(const FontReader& font, std::size_t map, char32_t code) {
     const auto doubledSegments = font.u16(map + 6);
     if (!doubledSegments) {
         return std::nullopt;
@@ -113,11 +109,10 @@ std::optional<std::uint16_t> glyphOf(const FontReader& font, std::size_t map, ch
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::u32string> missingCharacters(std::span<const std::uint8_t> bytes, std::u32string_view wanted,
-                                                std::string& error)
-{
+                                                std::string& error) {
     const FontReader font(bytes);
     const auto cmap = findTable(font, "cmap");
     if (!cmap) {
