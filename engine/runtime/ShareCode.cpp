@@ -43,10 +43,11 @@ std::string floatText(float value) {
     return std::string(digits, formatFloat(value, digits));
 }
 
-// The whole sixteenths a float stands for, when it is one exactly.
+// The whole sixteenths a float stands for, when it is one exactly. A negative zero is
+// not: it is written "-0" and would come back as "0".
 std::optional<std::int64_t> sixteenths(float value) {
     const float scaled = value * kSteps;
-    if (!(std::fabs(scaled) < 1e9f) || scaled != std::nearbyint(scaled) ||
+    if (!(std::fabs(scaled) < 1e9f) || scaled != std::nearbyint(scaled) || (value == 0 && std::signbit(value)) ||
         static_cast<float>(static_cast<std::int64_t>(scaled)) / kSteps != value) {
         return std::nullopt;
     }

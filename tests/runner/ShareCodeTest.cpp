@@ -23,7 +23,8 @@ std::string roundTrip(const std::string& text) {
 }
 
 TEST(ShareCode, GivesBackTheVeryTextItWasMadeFrom) {
-    for (const std::string& text : {kRecorded, std::string("# sketch-hoops replay 1\n"), std::string()}) {
+    const std::string negativeZero = "# sketch-hoops replay 1\n5 down -0 3\n6 up 0 -0\n";
+    for (const std::string& text : {kRecorded, negativeZero, std::string("# sketch-hoops replay 1\n"), std::string()}) {
         EXPECT_EQ(roundTrip(text), text);
     }
 }
