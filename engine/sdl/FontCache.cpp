@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include "runtime/FontFileCheck.h"
+
 namespace engine {
 
 FontCache::~FontCache() { clear(); }
@@ -10,6 +12,11 @@ TTF_Font* FontCache::get(const std::string& path, int pixelSize, std::string& er
     auto key = std::make_pair(path, pixelSize);
     if (auto found = fonts_.find(key); found != fonts_.end()) {
         return found->second;
+    }
+    // Checked before each first open at a size: only the table directory is read.
+    if (std::string damage = fontFileDamage(path); !damage.empty()) {
+        error = damage;
+        return nullptr;
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {

@@ -17,7 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Damage { Remove, TruncateTo100Bytes, RectanglesOutOfRange };
+enum class Damage { Remove, TruncateTo100Bytes, CutInHalf, RectanglesOutOfRange };
 
 struct DamageCase {
     const char* name;
@@ -31,6 +31,7 @@ const DamageCase kCases[] = {
     {"sheet_rectangles_out_of_range", "res/objects/passman/pm_ani_aliases.plist", Damage::RectanglesOutOfRange},
     {"missing_font", "fonts/ledboard.ttf", Damage::Remove},
     {"truncated_font", "fonts/ledboard.ttf", Damage::TruncateTo100Bytes},
+    {"half_font", "fonts/ledboard.ttf", Damage::CutInHalf},
     {"missing_mp3", "res/music/sfx/sfx_throw.mp3", Damage::Remove},
     {"truncated_mp3", "res/music/background/bg_birds.mp3", Damage::TruncateTo100Bytes},
 };
@@ -41,6 +42,7 @@ std::size_t damage(const std::filesystem::path& file, Damage how) {
     switch (how) {
         case Damage::Remove: std::filesystem::remove(file); return 1;
         case Damage::TruncateTo100Bytes: std::filesystem::resize_file(file, 100); return 1;
+        case Damage::CutInHalf: std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); return 1;
         case Damage::RectanglesOutOfRange: {
             const std::string sheet = readText(file);
             const std::regex origin(R"((<key>(?:frame|textureRect)</key>\s*<string>)\{\{\d+,\d+\},)");
