@@ -15,9 +15,10 @@ namespace engine {
 namespace {
 
 constexpr std::uint8_t kFormat = 1;
-constexpr std::uint8_t kExactFloats = 0x80;  // a touch whose point is given as raw floats
-constexpr float kSteps = 16.0f;              // sixteenths of a pixel
-constexpr std::size_t kMaxReplay = 1 << 24;  // what a decoded code may grow to
+constexpr std::uint8_t kExactFloats = 0x80;        // a touch whose point is given as raw floats
+constexpr float kSteps = 16.0f;                    // sixteenths of a pixel
+constexpr std::int64_t kFarthest = 1'000'000'000;  // sixteenths a point may lie from 0
+constexpr std::size_t kMaxReplay = 1 << 24;        // what a decoded code may grow to
 constexpr std::array<std::string_view, 6> kKinds{"down", "move", "up", "back", "background", "foreground"};
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
@@ -47,7 +48,8 @@ std::string floatText(float value) {
 // not: it is written "-0" and would come back as "0".
 std::optional<std::int64_t> sixteenths(float value) {
     const float scaled = value * kSteps;
-    if (!(std::fabs(scaled) < 1e9f) || scaled != std::nearbyint(scaled) || (value == 0 && std::signbit(value)) ||
+    if (!(std::fabs(scaled) < static_cast<float>(kFarthest)) || scaled != std::nearbyint(scaled) ||
+        (value == 0 && std::signbit(value)) ||
         static_cast<float>(static_cast<std::int64_t>(scaled)) / kSteps != value) {
         return std::nullopt;
     }
@@ -210,6 +212,16 @@ private:
     std::size_t at_ = 0;
 };
 
+// A coordinate moved by a coded step, as long as both stay where a writer's points lie
+// (which also keeps the sum from overflowing).
+bool step(std::int64_t& coordinate, std::uint64_t codedStep) {
+    if (codedStep > zigzag(2 * kFarthest)) {
+        return false;
+    }
+    coordinate += unzigzag(codedStep);
+    return coordinate > -kFarthest && coordinate < kFarthest;
+}
+
 bool readPoint(Reader& reader, bool exact, std::int64_t& lastX, std::int64_t& lastY, float& x, float& y) {
     if (exact) {
         return reader.rawFloat(x) && reader.rawFloat(y);
@@ -218,8 +230,9 @@ bool readPoint(Reader& reader, bool exact, std::int64_t& lastX, std::int64_t& la
     if (!reader.number(dx) || !reader.number(dy)) {
         return false;
     }
-    lastX += unzigzag(dx);
-    lastY += unzigzag(dy);
+    if (!step(lastX, dx) || !step(lastY, dy)) {
+        return false;
+    }
     x = static_cast<float>(lastX) / kSteps;
     y = static_cast<float>(lastY) / kSteps;
     return std::isfinite(x) && std::isfinite(y);

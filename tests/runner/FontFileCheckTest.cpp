@@ -35,14 +35,15 @@ TEST_P(FontDamageTest, NamesWhatIsWrong) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, FontDamageTest,
-    ::testing::Values(FontCase{"Whole", oneTableFont(), 32, ""},
-                      FontCase{"CutInsideATable", oneTableFont().substr(0, 30), 30, "'glyf' table ends at byte 32 of 30"},
-                      FontCase{"CutInsideTheDirectory", oneTableFont().substr(0, 20), 20, "table directory"},
-                      FontCase{"NotAFont", std::string(32, 'x'), 32, "not a TrueType"},
-                      FontCase{"Empty", std::string(), 0, "not a TrueType"}),
-    [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, FontDamageTest,
+                         ::testing::Values(FontCase{"Whole", oneTableFont(), 32, ""},
+                                           FontCase{"CutInsideATable", oneTableFont().substr(0, 30), 30,
+                                                    "'glyf' table ends at byte 32 of 30"},
+                                           FontCase{"CutInsideTheDirectory", oneTableFont().substr(0, 20), 20,
+                                                    "table directory"},
+                                           FontCase{"NotAFont", std::string(32, 'x'), 32, "not a TrueType"},
+                                           FontCase{"Empty", std::string(), 0, "not a TrueType"}),
+                         [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
 
 TEST(FontFileCheck, TheGeneratedFontsAreWholeAndAMissingOneCannotBeRead) {
     for (const char* font : {"NanumPen.ttf", "ledboard.ttf"}) {
