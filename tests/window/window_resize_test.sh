@@ -8,33 +8,12 @@
 # Exit 77 (skipped) only when there is no xvfb-run to give it a display.
 set -euo pipefail
 
-binary=$1
-if [ "${2:-}" != "--inside-x" ]; then
-  if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "window resize test: xvfb-run is missing (scripts/setup installs xvfb); skipped"
-    exit 77
-  fi
-  exec xvfb-run -a -s "-screen 0 2560x1440x24" "$0" "$binary" --inside-x
-fi
-
-for tool in xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "window resize test: $tool is missing (scripts/setup installs it)"; exit 1; }
-done
+test_name="window resize test"
+screen=2560x1440x24
+# shellcheck source=window_harness.sh
+source "$(dirname "$0")/window_harness.sh"
 
 readonly frame_width=1920 frame_height=1080
-work=$(mktemp -d)
-game=""
-cleanup() {
-  if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill -KILL "$game"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "window resize test: $*"
-  echo "--- game output:"; cat "$work/game.log" || true
-  exit 1
-}
 
 # The frame laid out at launch, fitted to the window: scale in millionths and the offset of
 # its lower left corner, as the engine computes them.

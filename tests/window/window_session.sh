@@ -1,34 +1,12 @@
-# Shared by the window tests, sourced with the test's arguments (the game binary): the test
-# again inside a virtual X server, the tools it needs, a work folder removed at the end,
-# screen checks by colour at design points, mouse presses in design coordinates, and the
-# game's start in a window of its own.
-# Exit 77 (skipped) only when there is no xvfb-run to give it a display.
-binary=$1
-if [ "${2:-}" != "--inside-x" ]; then
-  if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "window test: xvfb-run is missing (scripts/setup installs xvfb); skipped"
-    exit 77
-  fi
-  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$binary" --inside-x
-fi
-for tool in xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "window test: $tool is missing (scripts/setup installs it)"; exit 1; }
-done
+# Shared by the window tests in a 1280x720 window, sourced with the test's arguments (the
+# game binary): the harness of every window test, screen checks by colour at design
+# points, mouse presses in design coordinates, and the game's start in a window of its own.
+test_name="window test"
+screen=1280x720x24
+# shellcheck source=window_harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window_harness.sh"
 
 readonly width=1280 height=720 design_width=1920
-work=$(mktemp -d)
-game=""
-cleanup() {
-  if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill -KILL "$game"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "window test: $*"
-  echo "--- game output:"; cat "$work/game.log" || true
-  exit 1
-}
 
 # Design pixels to window pixels from the top left, as the game scales by width.
 window_x() { echo $(( $1 * width / design_width )); }
