@@ -10,6 +10,7 @@ namespace desktop {
 class AchievementPanel : public DesktopHostPanel {
 public:
     static AchievementPanel* create(const DesktopHostUnlocks& unlocks, InputKind input);
+    using DesktopHostPanel::init;  // a panel's own init stands beside the node's, not over it
     bool init(const DesktopHostUnlocks& unlocks, InputKind input);
 
 private:

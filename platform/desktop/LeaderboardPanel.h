@@ -12,6 +12,7 @@ namespace desktop {
 class LeaderboardPanel : public DesktopHostPanel {
 public:
     static LeaderboardPanel* create(const std::vector<DatedRecord>& entries, const std::string& today, InputKind input);
+    using DesktopHostPanel::init;  // a panel's own init stands beside the node's, not over it
     bool init(const std::vector<DatedRecord>& entries, const std::string& today, InputKind input);
 
 private:
