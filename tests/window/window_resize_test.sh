@@ -92,15 +92,7 @@ pause_and_resume() {
   wait_for_screen play_screen 5
 }
 
-"$binary" --data-dir "$work/data" --size "${frame_width}x${frame_height}" >"$work/game.log" 2>&1 &
-game=$!
-window=""
-for ((tries = 0; tries < 200; tries++)); do
-  window=$(xdotool search --name "Tazel Games" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled \"Tazel Games\" within 20 s"
+launch_game --data-dir "$work/data" --size "${frame_width}x${frame_height}"
 
 fit_frame "$frame_width" "$frame_height"
 wait_for_screen start_screen 30

@@ -62,15 +62,7 @@ throw_ball() {
 # Starts the game with the given options in a ${width}x${height} window and waits for the
 # window; the game's output goes to $work/game.log.
 start_game() {
-  "$binary" --size "${width}x${height}" "$@" >"$work/game.log" 2>&1 &
-  game=$!
-  window=""
-  for ((tries = 0; tries < 200; tries++)); do
-    window=$(xdotool search --name "Tazel Games" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window titled \"Tazel Games\" within 20 s"
+  launch_game --size "${width}x${height}" "$@"
   geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
   [ "$geometry" = "${width}x${height}" ] || fail "window is $geometry, expected ${width}x${height}"
 }
