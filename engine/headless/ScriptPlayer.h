@@ -2,7 +2,7 @@
 #include <functional>
 #include <optional>
 
-#include "headless/Script.h"
+#include "runtime/Script.h"
 
 namespace engine {
 

@@ -58,6 +58,17 @@ WindowInput::Request WindowInput::handle(const SDL_Event& event, const PointerSp
     return Request::None;
 }
 
+WindowInput::Request WindowInput::handleWatching(const SDL_Event& event) {
+    if (event.type != SDL_KEYUP) {
+        return Request::None;
+    }
+    switch (gameKey(event.key.keysym.sym)) {
+        case KeyCode::Back: return Request::Quit;
+        case KeyCode::F11: return Request::ToggleFullscreen;
+        default: return Request::None;
+    }
+}
+
 void WindowInput::handleMouseButton(const SDL_MouseButtonEvent& button, const PointerSpace& space) {
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) {
         return;

@@ -25,8 +25,11 @@ class WindowInput {
 public:
     explicit WindowInput(EventDispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
-    enum class Request { None, ToggleFullscreen };
+    enum class Request { None, ToggleFullscreen, Quit };
     Request handle(const SDL_Event& event, const PointerSpace& space);
+    // While a replay plays, the player only watches: no input reaches the game; Escape and
+    // the back key ask to quit, F11 still toggles full screen.
+    static Request handleWatching(const SDL_Event& event);
     // Ends a touch in progress (the window went to the background mid-press).
     void cancelTouch();
 

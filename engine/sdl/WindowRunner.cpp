@@ -15,6 +15,7 @@
 #include "core/RandomDevice.h"
 #include "runtime/GameSession.h"
 #include "runtime/InputRecorder.h"
+#include "runtime/ReplayFeed.h"
 #include "runtime/SilentAudio.h"
 #include "sdl/FixedStep.h"
 #include "sdl/MixerAudio.h"
@@ -79,18 +80,27 @@ struct WindowRunner::State {
         input(Director::instance().getEventDispatcher()),
         lifecycle([this] { enterBackground(); }, [this] { enterForeground(); }),
         clock(options.clock ? WindowFrameClock(options.clock) : WindowFrameClock()),
-        recorder(options.recordPath) {}
+        recorder(options.recordPath) {
+        if (options.replay) {
+            feed.emplace(std::move(options.replay->script), options.replay->recordedWindow,
+                         ReplayFeed::Runner{[this] { enterBackground(); }, [this] { enterForeground(); }});
+        }
+    }
 
     View* openView(const std::string& title);
+    Size layoutWindow(Size pixels) const { return feed ? feed->recordedWindow() : pixels; }
     void followDrawableSize();
     PointerSpace pointerSpace() const {
         return {window->pointSize(), window->drawableSize(), Director::instance().getFrameTransform()};
     }
     void handle(const SDL_Event& event);
+    void follow(WindowInput::Request request);
     void pollEvents();
     void waitForEvent();
     void runFrame();
-    bool idle() const { return lifecycle.inBackground() || !Director::instance().isAnimating(); }
+    void captureReplayShots();
+    // A replay never waits: its steps count on while the game is stopped, as headless.
+    bool idle() const { return !feed && (lifecycle.inBackground() || !Director::instance().isAnimating()); }
     void enterBackground();
     void enterForeground();
     void recordInput(EventDispatcher::Input input, Vec2 location, KeyCode key);
@@ -109,6 +119,7 @@ struct WindowRunner::State {
     InputRecorder recorder;
     ReplayHeader header;
     FrameTransform launchTransform;  // the frame in the window at launch: a replay's coordinates
+    std::optional<ReplayFeed> feed;  // the replay playing in place of the player, if any
     std::optional<GameSession> session;
     bool quit = false;
 };
@@ -123,7 +134,8 @@ View* WindowRunner::State::openView(const std::string& title) {
     Director::instance().setGraphicsDevice(device.get());
     const Size pixels = window->drawableSize();
     view = std::make_unique<SdlView>(title, pixels, *device);
-    Director::instance().setFrameForWindow(pixels);
+    Director::instance().setFrameForWindow(layoutWindow(pixels));
+    Director::instance().fitFrameToWindow(pixels);
     return view.get();
 }
 
@@ -149,9 +161,19 @@ void WindowRunner::State::handle(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         followDrawableSize();
     }
+    if (feed) {
+        follow(WindowInput::handleWatching(event));
+        return;
+    }
     lifecycle.handle(event);
-    if (input.handle(event, pointerSpace()) == WindowInput::Request::ToggleFullscreen) {
-        window->toggleFullscreen();
+    follow(input.handle(event, pointerSpace()));
+}
+
+void WindowRunner::State::follow(WindowInput::Request request) {
+    switch (request) {
+        case WindowInput::Request::ToggleFullscreen: window->toggleFullscreen(); break;
+        case WindowInput::Request::Quit: quit = true; break;
+        case WindowInput::Request::None: break;
     }
 }
 
@@ -171,20 +193,34 @@ void WindowRunner::State::waitForEvent() {
 }
 
 // The game advances in steps of exactly the animation interval, as many as the time since
-// the last displayed frame holds, and the frame is drawn once after them.
+// the last displayed frame holds, and the frame is drawn once after them. A replay's
+// commands go in before the step of their number; a quit among them ends the run after
+// this frame.
 void WindowRunner::State::runFrame() {
     followDrawableSize();
     Director& director = Director::instance();
     const double interval = director.getAnimationInterval();
     const bool reset = director.consumeClockReset();
     const int due = fixedStep.stepsDue(clock.beginFrame(interval, reset), interval, reset);
-    for (int i = 0; i < due; ++i) {
+    for (int i = 0; i < due && !quit; ++i) {
+        if (feed && !feed->applyUpTo(steps)) {
+            quit = true;
+            break;
+        }
         director.advance(static_cast<float>(interval));
         ++steps;
     }
     director.drawScene();
+    captureReplayShots();
     device->present();
     recorder.writeIfDue(steps);
+}
+
+// Taken from the drawn frame before it is presented, while the picture is still whole.
+void WindowRunner::State::captureReplayShots() {
+    if (feed) {
+        feed->takeCaptures(options.replay->capture);
+    }
 }
 
 // A press held while the window goes away would otherwise never end. (The cancel is not
@@ -255,12 +291,16 @@ void WindowRunner::launch() {
     if (!s.window) {
         throw std::runtime_error("the game opened no window");
     }
-    s.header.windowSize = s.window->drawableSize();
-    s.launchTransform = Director::instance().getFrameTransform();
+    s.header.windowSize = s.layoutWindow(s.window->drawableSize());
+    s.launchTransform = s.feed ? s.feed->recordedFrame() : Director::instance().getFrameTransform();
     s.recorder.begin(s.header);
 }
 
 const std::string& WindowRunner::recordedInputs() const { return state_->recorder.text(); }
+
+unsigned long WindowRunner::steps() const { return state_->steps; }
+
+bool WindowRunner::replayFinished() const { return state_->feed && state_->feed->finished(); }
 
 // Whether to draw is settled before the events are handled: the frame whose events send
 // the game to the background (and stop its animation) is still drawn once.

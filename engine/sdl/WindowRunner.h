@@ -1,12 +1,27 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/GameSession.h"
+#include "runtime/Script.h"
 #include "sdl/WindowFrameClock.h"
 
 namespace engine {
+
+// A script played into the window's game in place of the player (a recorded session): its
+// commands go in before the game step of their frame number (ReplayFeed), its points in the
+// pixels of a window of `recordedWindow`, on whose frame the game lays out whatever the
+// size of the window that shows it. Real input is ignored meanwhile, but for Escape (quit)
+// and F11; the window's own background and foreground are the script's alone. Once the
+// script is played out the game runs on by itself.
+struct WindowReplay {
+    Script script;
+    Size recordedWindow;
+    // A shot or a dump of the script, once the step of its frame has run and been drawn.
+    std::function<void(const ScriptCommand&)> capture;
+};
 
 struct WindowRunOptions : SessionSettings {
     bool fullscreen = false;
@@ -14,6 +29,7 @@ struct WindowRunOptions : SessionSettings {
     std::function<void()> launching;  // once the application exists, before its launch handler
     std::string recordPath;           // where the session's inputs go as a replay; "" = kept in memory
     std::string version;              // the game's, named in the replay's header
+    std::optional<WindowReplay> replay;
 };
 
 // Runs the game in an SDL window: real input, the mixer's sound, and the game advanced in
@@ -45,6 +61,11 @@ public:
     // The session so far as a replay: its header (version, window size, seed, language,
     // the stored progress it began with) and every input by game step since launch.
     const std::string& recordedInputs() const;
+
+    // Game steps run since launch: the frame numbers of the recorded inputs and of a replay.
+    unsigned long steps() const;
+    // Whether a replay is playing and all of it has gone in (false without one).
+    bool replayFinished() const;
 
     // Ends run() after the current frame; safe from any game or host callback.
     static void requestQuit();

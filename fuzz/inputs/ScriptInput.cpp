@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "FuzzInputs.h"
-#include "headless/Script.h"
+#include "runtime/Script.h"
 
 namespace fuzz {
 

@@ -14,7 +14,7 @@
 #include "ReplaySettings.h"
 #include "core/FileUtils.h"
 #include "headless/HeadlessRunner.h"
-#include "headless/Script.h"
+#include "runtime/Script.h"
 #include "headless/ScriptPlayer.h"
 
 namespace desktop {

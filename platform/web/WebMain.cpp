@@ -17,7 +17,7 @@
 #include "WebTrace.h"
 #include "core/Director.h"
 #include "core/Host.h"
-#include "headless/Script.h"
+#include "runtime/Script.h"
 #include "sdl/WindowRunner.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/Script.h"
+#include "runtime/Script.h"
 
 namespace engine {
 class Trace;

@@ -14,7 +14,7 @@
 #include "core/Sprite.h"
 #include "demo/DemoAssets.h"
 #include "headless/SceneDump.h"
-#include "headless/Script.h"
+#include "runtime/Script.h"
 #include "headless/ScriptPlayer.h"
 
 namespace runner_test {

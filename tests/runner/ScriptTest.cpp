@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "headless/Script.h"
+#include "runtime/Script.h"
 
 namespace {
 

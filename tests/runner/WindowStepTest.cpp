@@ -2,11 +2,15 @@
 // SDL's offscreen video driver gives a real window and renderer without a display.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "RunnerFixture.h"
 #include "core/Director.h"
+#include "core/Log.h"
 #include "core/Node.h"
 #include "core/Scene.h"
 #include "demo/DemoApplication.h"
@@ -22,6 +26,10 @@ protected:
         RunnerFixture::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        open(windowOptions());
+    }
+
+    engine::WindowRunOptions windowOptions() {
         engine::WindowRunOptions options;
         options.createApplication = demo::createApplication;
         options.windowSize = {320, 180};
@@ -29,8 +37,36 @@ protected:
         options.dataDir = (folder() / "data").string();
         options.mute = true;
         options.clock = [this] { return now_; };
-        window_ = std::make_unique<engine::WindowRunner>(options);
+        return options;
+    }
+
+    void open(engine::WindowRunOptions options) {
+        window_.reset();
+        window_ = std::make_unique<engine::WindowRunner>(std::move(options));
         window_->launch();
+    }
+
+    // The same window with a replay of a script made for a window of `recorded` pixels.
+    void openReplay(const std::string& scriptText, engine::Size windowSize, engine::Size recorded) {
+        engine::Script script;
+        engine::ScriptError error;
+        ASSERT_TRUE(engine::parseScript(scriptText, script, error)) << error.reason;
+        engine::WindowRunOptions options = windowOptions();
+        options.windowSize = windowSize;
+        options.replay = engine::WindowReplay{std::move(script), recorded, [this](const engine::ScriptCommand& c) {
+                                                  captured_.push_back(std::to_string(window_->steps()) + " " + c.file);
+                                              }};
+        open(std::move(options));
+    }
+
+    // What the recording holds after its header.
+    std::string recordedBody() const {
+        const std::string& text = window_->recordedInputs();
+        std::size_t start = 0;
+        while (start < text.size() && text[start] == '#') {
+            start = text.find('\n', start) + 1;
+        }
+        return text.substr(start);
     }
 
     void TearDown() override {
@@ -50,6 +86,22 @@ protected:
         return 0.0f;
     }
 
+    static void pushMouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+
+    static void pushKeyUp(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYUP;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+
     static void push(Uint32 type) {
         SDL_Event event{};
         event.type = type;
@@ -66,6 +118,7 @@ protected:
 
     double now_ = 0;
     std::unique_ptr<engine::WindowRunner> window_;
+    std::vector<std::string> captured_;
 };
 
 TEST_F(WindowStepTest, EachStepRunsOneFrameOfTheGame) {
@@ -123,6 +176,81 @@ TEST_F(WindowStepTest, AQuitRequestEndsTheSteps) {
     step(1);
     engine::WindowRunner::requestQuit();
     EXPECT_FALSE(window_->stepFrame());
+}
+
+}  // namespace
+
+namespace {
+
+// Played into a window four times the recorded size, the session goes in at the very steps
+// and frame points it was recorded with: its recording again is the same text. The player's
+// clicks meanwhile reach nothing.
+TEST_F(WindowStepTest, AReplayGoesInByStepOnTheRecordedFrame) {
+    const std::string inputs = "2 down 100 50\n4 move 110.5 60\n6 up 120 70\n8 back\n9 background\n12 foreground\n";
+    openReplay(inputs, {1280, 720}, {320, 180});
+    EXPECT_EQ(engine::Director::instance().getWinSize(), (engine::Size{320, 180}));
+    EXPECT_NE(window_->recordedInputs().find("# size 320x180\n"), std::string::npos) << window_->recordedInputs();
+    pushMouse(SDL_MOUSEBUTTONDOWN, 600, 300);
+    pushMouse(SDL_MOUSEBUTTONUP, 600, 300);
+    step(20);
+    EXPECT_EQ(recordedBody(), inputs);
+    EXPECT_EQ(window_->steps(), 20u);
+    EXPECT_TRUE(window_->replayFinished());
+}
+
+// A window of another shape shows the recorded frame with margins; the layout stays.
+TEST_F(WindowStepTest, AReplayLaysOutOnTheRecordedFrameInAWindowOfAnotherShape) {
+    openReplay("1 down 10 20\n2 up 10 20\n", {400, 400}, {320, 180});
+    step(3);
+    const engine::FrameTransform& shown = engine::Director::instance().getFrameTransform();
+    EXPECT_EQ(shown.frame, (engine::Size{320, 180}));
+    EXPECT_EQ(shown.window, (engine::Size{400, 400}));
+    EXPECT_EQ(recordedBody(), "1 down 10 20\n2 up 10 20\n");
+}
+
+// A point counts in the recorded window: a wide one held the frame with margins beside it.
+TEST_F(WindowStepTest, AReplaysPointsReachTheGameThroughTheRecordedWindowsFrame) {
+    std::vector<std::string> logged;
+    engine::setLogSink([&logged](const std::string& line) { logged.push_back(line); });
+    openReplay("1 down 200 50\n2 up 200 50\n", {320, 180}, {640, 180});
+    step(3);
+    engine::setLogSink(nullptr);
+    EXPECT_EQ(engine::Director::instance().getWinSize(), (engine::Size{320, 180}));
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "demo touch began at (40, 50)"), logged.end());
+    EXPECT_EQ(recordedBody(), "1 down 200 50\n2 up 200 50\n");
+}
+
+TEST_F(WindowStepTest, AReplaysShotsAreTakenOnceTheirStepIsDrawn) {
+    openReplay("3 shot a.png\n3 dump b.json\n5 shot c.png\n", {320, 180}, {320, 180});
+    step(8);
+    EXPECT_EQ(captured_, (std::vector<std::string>{"4 a.png", "4 b.json", "6 c.png"}));
+}
+
+TEST_F(WindowStepTest, AReplayEndsAtItsQuitOrAtEscape) {
+    openReplay("3 quit\n5 back\n", {320, 180}, {320, 180});
+    for (int frame = 0; frame < 3; ++frame) {
+        now_ += engine::Director::instance().getAnimationInterval();
+        ASSERT_TRUE(window_->stepFrame());
+    }
+    now_ += engine::Director::instance().getAnimationInterval();
+    window_->stepFrame();  // the quit is met in this frame's steps
+    EXPECT_FALSE(window_->stepFrame());
+    EXPECT_EQ(recordedBody(), "");
+
+    openReplay("", {320, 180}, {320, 180});
+    step(2);
+    pushKeyUp(SDLK_ESCAPE);
+    EXPECT_FALSE(window_->stepFrame());
+    EXPECT_EQ(recordedBody(), "");  // the game heard no back key
+}
+
+// Once the script is played out the game goes on by itself.
+TEST_F(WindowStepTest, AfterTheReplayTheGameRunsOn) {
+    openReplay("1 down 10 20\n", {320, 180}, {320, 180});
+    step(3);
+    const float before = moverX();
+    step(kSteps);
+    EXPECT_GT(moverX(), before);
 }
 
 }  // namespace

@@ -170,6 +170,22 @@ TEST(WindowInput, F11AsksForFullScreenAndOtherKeysDoNot) {
     EXPECT_EQ(input.handle(keyUp(SDLK_ESCAPE), kPlainScreen), WindowInput::Request::None);
 }
 
+// A watcher of a replay: the keys that end it or show it full screen, nothing else.
+TEST(WindowInput, WatchingOnlyQuitsOrTogglesFullScreen) {
+    struct Case {
+        SDL_Event event;
+        WindowInput::Request request;
+    };
+    for (const Case& c : {Case{keyUp(SDLK_ESCAPE), WindowInput::Request::Quit},
+                          Case{keyUp(SDLK_AC_BACK), WindowInput::Request::Quit},
+                          Case{keyUp(SDLK_F11), WindowInput::Request::ToggleFullscreen},
+                          Case{key(SDL_KEYDOWN, SDLK_ESCAPE), WindowInput::Request::None},
+                          Case{keyUp(SDLK_SPACE), WindowInput::Request::None}, Case{press(10, 10), WindowInput::Request::None},
+                          Case{finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), WindowInput::Request::None}}) {
+        EXPECT_EQ(WindowInput::handleWatching(c.event), c.request) << c.event.type;
+    }
+}
+
 TEST(WindowInput, CancelledTouchEndsOnceAtItsLastPlace) {
     engine::EventDispatcher dispatcher;
     RecordingGame game(dispatcher);

@@ -1,4 +1,4 @@
-#include "headless/Script.h"
+#include "runtime/Script.h"
 
 #include "core/FloatText.h"
 #include "core/SavedFile.h"
