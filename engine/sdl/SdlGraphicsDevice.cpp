@@ -160,7 +160,7 @@ unsigned SdlGraphicsDevice::adoptSurface(SDL_Surface* surface, std::string& erro
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const Slot slot{texture, {float(width), float(height)}, facts.opaque, facts.blank};
+    const Slot slot{texture, {float(width), float(height)}, facts.opaque, facts.blank, ++lastVersion_};
     auto freeSlot = std::find_if(textures_.begin(), textures_.end(), [](const Slot& s) { return !s.texture; });
     if (freeSlot == textures_.end()) {
         textures_.push_back(slot);
@@ -203,6 +203,7 @@ Size SdlGraphicsDevice::outputSize() const {
 }
 
 void SdlGraphicsDevice::setFrameTransform(const FrameTransform& transform) {
+    changes_.forget();  // the frame moves, and the margins around it change
     transform_ = transform;
     if (transform.isIdentity()) {
         transform_.reset();
@@ -238,9 +239,9 @@ SDL_Rect SdlGraphicsDevice::frameInOutput() const {
 void SdlGraphicsDevice::clipToFrame() {
     if (transform_) {
         const SDL_Rect frame = frameInOutput();
-        SDL_RenderSetClipRect(renderer_, &frame);
+        applyClip(&frame);
     } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        applyClip(nullptr);
     }
 }
 
@@ -249,11 +250,21 @@ void SdlGraphicsDevice::render(const Renderer& list) {
     scaledCopies_.startFrame(static_cast<std::size_t>(output.width * output.height) * 4);
     // A cover hides the clear only where there are no margins to paint.
     const bool coveredAtOnce = findHiddenQuads(list, transform_ ? transform_->frame : output);
-    stillBlank_ = transform_ || !coveredAtOnce;
+    const bool cleared = transform_ || !coveredAtOnce;
+    if (software_ && findChanges(list, cleared)) {
+        drawChanges(list, output, cleared);
+        return;
+    }
+    stillBlank_ = cleared;
     if (stillBlank_) {
         margins_.clear(renderer_, frameInOutput());
     }
     clipToFrame();
+    walkCommands(list, output, &SdlGraphicsDevice::drawQuads);
+}
+
+// In draw order: custom commands run, runs of quads go to `quads` from their first visible one.
+void SdlGraphicsDevice::walkCommands(const Renderer& list, Size output, QuadRun quads) {
     const std::vector<DrawCommand>& commands = list.commands();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
@@ -262,7 +273,7 @@ void SdlGraphicsDevice::render(const Renderer& list) {
                 command.custom->func();
             }
         } else {
-            drawQuads(command, list.vertices(), output, firstVisible_[i]);
+            (this->*quads)(command, list.vertices(), output, firstVisible_[i]);
         }
     }
 }
@@ -329,11 +340,17 @@ void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<
     if (firstQuad >= command.quadCount || command.firstVertex + command.quadCount * 4 > vertices.size()) {
         return;
     }
+    if (clipShut_) {
+        return;
+    }
     const Slot* slot = slotOf(command.texture);
     const QuadTarget target{output, slot ? slot->size : Size{}};
     vertices_.clear();
     Vertex placed[4];
     for (std::size_t quad = firstQuad; quad < command.quadCount; ++quad) {
+        if (region_ && !SDL_HasIntersection(&quadBounds_[command.firstVertex / 4 + quad], region_)) {
+            continue;
+        }
         const Vertex* corners = &vertices[command.firstVertex + quad * 4];
         if (transform_) {
             corners = placeInOutput(corners, *transform_, placed);
@@ -435,7 +452,7 @@ void SdlGraphicsDevice::setClipRect(bool enabled, Rect framePixels) {
         SDL_IntersectRect(&clip, &frame, &inside);
         clip = inside;
     }
-    SDL_RenderSetClipRect(renderer_, &clip);
+    applyClip(&clip);
 }
 
 void SdlGraphicsDevice::present() { SDL_RenderPresent(renderer_); }

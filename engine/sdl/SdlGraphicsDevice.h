@@ -8,7 +8,9 @@
 #include "core/GraphicsDevice.h"
 #include "core/Math.h"
 #include "core/Renderer.h"
+#include "sdl/DirtyRegion.h"
 #include "sdl/FontCache.h"
+#include "sdl/FrameChanges.h"
 #include "sdl/FrameMargins.h"
 #include "sdl/PicturePrefetch.h"
 #include "sdl/ScaledCopies.h"
@@ -51,6 +53,7 @@ private:
         Size size;
         bool opaque = false;  // every texel fully opaque: drawn without blending when it may be
         bool blank = false;   // every texel opaque white, as the cleared frame
+        unsigned version = 0;  // tells a picture from an earlier one under the same handle
     };
     const Slot* slotOf(unsigned handle) const;
     Size outputSize() const;
@@ -58,6 +61,16 @@ private:
     SDL_Rect toOutput(Rect framePixels) const;
     SDL_Rect frameInOutput() const;
     void clipToFrame();
+    void applyClip(const SDL_Rect* clip);  // null: the whole output
+    using QuadRun = void (SdlGraphicsDevice::*)(const DrawCommand& command, const std::vector<Vertex>& vertices,
+                                                Size output, std::size_t firstQuad);
+    void walkCommands(const Renderer& list, Size output, QuadRun quads);
+    // Software only: the parts of the output that differ from the last frame, which the
+    // output still holds. False when the whole frame is to be drawn.
+    bool findChanges(const Renderer& list, bool cleared);
+    void noteQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size output, std::size_t firstQuad);
+    SDL_Rect boundsOf(const Vertex* corners) const;
+    void drawChanges(const Renderer& list, Size output, bool cleared);
     void ensureQuadIndices(std::size_t quadCount);
     bool findHiddenQuads(const Renderer& list, Size frame);
     bool coversFrame(unsigned texture, const Vertex* corners, Size frame) const;
@@ -82,6 +95,15 @@ private:
     std::vector<std::size_t> firstVisible_;  // per command of the frame being drawn
     bool drawEveryQuad_ = false;
     bool stillBlank_ = false;  // nothing drawn since the clear
+    unsigned lastVersion_ = 0;
+    FrameChanges changes_;
+    DirtyRegion dirty_;
+    std::vector<SDL_Rect> quadBounds_;  // per quad of the list: output pixels it may touch
+    const SDL_Rect* region_ = nullptr;  // while only a part is redrawn: nothing reaches beyond it
+    bool clipShut_ = false;             // the clip and the part have no pixel in common
+    bool noting_ = false;               // clips are noted, not set, while the list is looked over
+    bool clipsComparable_ = true;
+    SDL_Rect notedClip_{};
 };
 
 }  // namespace engine
