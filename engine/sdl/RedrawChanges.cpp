@@ -104,6 +104,7 @@ SDL_Rect SdlGraphicsDevice::boundsOf(const Vertex* corners) const {
 
 // Each changed rectangle in turn: its ground cleared, then the whole list drawn into it.
 void SdlGraphicsDevice::drawChanges(const Renderer& list, Size output, bool cleared) {
+    ++framesDrawnInPart_;
     for (std::size_t i = 0; i < dirty_.size(); ++i) {
         region_ = &dirty_[i];
         stillBlank_ = cleared;

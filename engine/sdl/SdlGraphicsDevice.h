@@ -42,6 +42,8 @@ public:
     std::size_t liveTextureCount() const;
     // Draws every quad of the list, hidden or not: the picture the shortcuts must match.
     void setDrawEveryQuad(bool everyQuad) { drawEveryQuad_ = everyQuad; }
+    // Frames drawn only where they differed from the one before.
+    std::size_t framesDrawnInPart() const { return framesDrawnInPart_; }
     // The SDL texture behind a handle, or null (benchmarks draw the same textures raw).
     SDL_Texture* sdlTexture(unsigned handle) const;
 
@@ -104,6 +106,7 @@ private:
     bool noting_ = false;               // clips are noted, not set, while the list is looked over
     bool clipsComparable_ = true;
     SDL_Rect notedClip_{};
+    std::size_t framesDrawnInPart_ = 0;
 };
 
 }  // namespace engine
