@@ -19,9 +19,11 @@
 #include "runtime/SilentAudio.h"
 #include "sdl/FixedStep.h"
 #include "sdl/MixerAudio.h"
+#include "sdl/PngFile.h"
 #include "sdl/SdlGraphicsDevice.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlView.h"
+#include "sdl/TouchTrail.h"
 #include "sdl/Window.h"
 #include "sdl/WindowFrameClock.h"
 #include "sdl/WindowInput.h"
@@ -99,6 +101,9 @@ struct WindowRunner::State {
     void waitForEvent();
     void runFrame();
     void captureReplayShots();
+    void announceStep() {
+        if (options.stepping) options.stepping(steps);
+    }
     // A replay never waits: its steps count on while the game is stopped, as headless.
     bool idle() const { return !feed && (lifecycle.inBackground() || !Director::instance().isAnimating()); }
     void enterBackground();
@@ -120,6 +125,7 @@ struct WindowRunner::State {
     ReplayHeader header;
     FrameTransform launchTransform;  // the frame in the window at launch: a replay's coordinates
     std::optional<ReplayFeed> feed;  // the replay playing in place of the player, if any
+    TouchTrail trail;                // the replay's touches, drawn over the scene
     std::optional<GameSession> session;
     bool quit = false;
 };
@@ -129,7 +135,8 @@ View* WindowRunner::State::openView(const std::string& title) {
     if (view) {
         return view.get();
     }
-    window = std::make_unique<Window>(WindowSettings{title, options.windowSize, options.fullscreen});
+    const std::string shownTitle = feed ? title + " - " + options.replay->titleNote : title;
+    window = std::make_unique<Window>(WindowSettings{shownTitle, options.windowSize, options.fullscreen});
     device = std::make_unique<SdlGraphicsDevice>(window->renderer());
     Director::instance().setGraphicsDevice(device.get());
     const Size pixels = window->drawableSize();
@@ -203,14 +210,20 @@ void WindowRunner::State::runFrame() {
     const bool reset = director.consumeClockReset();
     const int due = fixedStep.stepsDue(clock.beginFrame(interval, reset), interval, reset);
     for (int i = 0; i < due && !quit; ++i) {
+        announceStep();
         if (feed && !feed->applyUpTo(steps)) {
             quit = true;
             break;
         }
         director.advance(static_cast<float>(interval));
+        trail.advance(static_cast<float>(interval));
         ++steps;
     }
+    announceStep();
     director.drawScene();
+    if (feed) {
+        trail.draw(window->renderer(), director.getFrameTransform());
+    }
     captureReplayShots();
     device->present();
     recorder.writeIfDue(steps);
@@ -246,6 +259,7 @@ void WindowRunner::State::enterForeground() {
 // among the keys reaches the game; the others are the window's own.
 void WindowRunner::State::recordInput(EventDispatcher::Input kind, Vec2 location, KeyCode key) {
     const Vec2 point = launchTransform.toWindow(location);
+    trail.follow(kind, location);
     switch (kind) {
         case EventDispatcher::Input::TouchBegan: recorder.touch(steps, "down", point); break;
         case EventDispatcher::Input::TouchMoved: recorder.touch(steps, "move", point); break;
@@ -301,6 +315,14 @@ const std::string& WindowRunner::recordedInputs() const { return state_->recorde
 unsigned long WindowRunner::steps() const { return state_->steps; }
 
 bool WindowRunner::replayFinished() const { return state_->feed && state_->feed->finished(); }
+
+bool WindowRunner::screenshot(const std::string& pngPath, std::string& error) const {
+    if (!state_->window) {
+        error = "no window is open";
+        return false;
+    }
+    return saveRendererPng(state_->window->renderer(), pngPath, error);
+}
 
 // Whether to draw is settled before the events are handled: the frame whose events send
 // the game to the background (and stop its animation) is still drawn once.

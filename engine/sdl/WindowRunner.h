@@ -14,11 +14,13 @@ namespace engine {
 // commands go in before the game step of their frame number (ReplayFeed), its points in the
 // pixels of a window of `recordedWindow`, on whose frame the game lays out whatever the
 // size of the window that shows it. Real input is ignored meanwhile, but for Escape (quit)
-// and F11; the window's own background and foreground are the script's alone. Once the
-// script is played out the game runs on by itself.
+// and F11; the window's own background and foreground are the script's alone. The
+// script's touches are drawn over the scene as a fading dot (TouchTrail). Once the script
+// is played out the game runs on by itself.
 struct WindowReplay {
     Script script;
     Size recordedWindow;
+    std::string titleNote;  // added to the window's title, as " - NOTE", while it plays
     // A shot or a dump of the script, once the step of its frame has run and been drawn.
     std::function<void(const ScriptCommand&)> capture;
 };
@@ -30,6 +32,9 @@ struct WindowRunOptions : SessionSettings {
     std::string recordPath;           // where the session's inputs go as a replay; "" = kept in memory
     std::string version;              // the game's, named in the replay's header
     std::optional<WindowReplay> replay;
+    // The number of the game step about to run, before its inputs go in, and after the
+    // last step of a frame the number of the next (a trace's frame numbers).
+    std::function<void(unsigned long step)> stepping;
 };
 
 // Runs the game in an SDL window: real input, the mixer's sound, and the game advanced in
@@ -66,6 +71,9 @@ public:
     unsigned long steps() const;
     // Whether a replay is playing and all of it has gone in (false without one).
     bool replayFinished() const;
+    // The frame as drawn so far into the window, as a PNG: a replay's shots, which are
+    // taken before the frame is presented. False, with `error` set, when it cannot be.
+    bool screenshot(const std::string& pngPath, std::string& error) const;
 
     // Ends run() after the current frame; safe from any game or host callback.
     static void requestQuit();

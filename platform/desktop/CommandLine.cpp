@@ -20,7 +20,8 @@ constexpr engine::Size kHeadlessSize{1920, 1080};
 constexpr engine::Size kWindowSize{1280, 720};
 constexpr float kDefaultAutoplayAccuracy = 0.7f;
 
-enum class Mode { Both, HeadlessOnly, WindowOnly };
+// A trace needs the headless runner's fixed clock, or a replay's steps in the window.
+enum class Mode { Both, HeadlessOnly, WindowOnly, HeadlessOrReplay };
 
 // Each handler stores its value and returns false when the value is malformed.
 using Store = std::function<bool(CommandLine&, std::string_view value)>;
@@ -63,7 +64,7 @@ Store flag(bool CommandLine::*member) {
     return [member](CommandLine& line, std::string_view) { return line.*member = true; };
 }
 
-const std::array<OptionKind, 19> kOptions{{
+const std::array<OptionKind, 20> kOptions{{
     {"--headless", "", Mode::Both, "run without a window: software renderer, fixed clock",
      flag(&CommandLine::headless)},
     {"--size", "WxH", Mode::Both, "frame size in pixels (1920x1080 headless, 1280x720 window)",
@@ -87,11 +88,13 @@ const std::array<OptionKind, 19> kOptions{{
     {"--fullscreen", "", Mode::WindowOnly, "full-screen window", flag(&CommandLine::fullscreen)},
     {"--record-input", "FILE", Mode::WindowOnly, "record the session's inputs as a replay (a headless script)",
      text(&CommandLine::recordInputPath)},
+    {"--replay", "FILE", Mode::WindowOnly, "play a recorded session back in the window, its touches shown",
+     text(&CommandLine::replayPath)},
     {"--host-refuse-achievements", "", Mode::Both, "the desktop host refuses every achievement report (tests)",
      flag(&CommandLine::refuseAchievements)},
     {"--script", "FILE", Mode::HeadlessOnly, "input script: one \"<frame> <command>\" a line",
      text(&CommandLine::scriptPath)},
-    {"--trace", "FILE", Mode::HeadlessOnly, "write the trace (JSON Lines) to FILE", text(&CommandLine::tracePath)},
+    {"--trace", "FILE", Mode::HeadlessOrReplay, "write the trace (JSON Lines) to FILE", text(&CommandLine::tracePath)},
     {"--frames", "N", Mode::HeadlessOnly, "stop after N frames",
      [](CommandLine& line, std::string_view v) {
          unsigned long frames = 0;
@@ -124,9 +127,12 @@ std::string badValue(const OptionKind& option, std::string_view value) {
 }
 
 // Options of one mode given in the other are refused rather than silently ignored.
-std::string modeError(const std::vector<const OptionKind*>& given, bool headless) {
+std::string modeError(const std::vector<const OptionKind*>& given, const CommandLine& line) {
+    const bool headless = line.headless;
     for (const OptionKind* option : given) {
-        if (option->mode == Mode::HeadlessOnly && !headless) {
+        const bool needsHeadless =
+            option->mode == Mode::HeadlessOnly || (option->mode == Mode::HeadlessOrReplay && line.replayPath.empty());
+        if (needsHeadless && !headless) {
             return std::string(option->name) + " needs --headless";
         }
         if (option->mode == Mode::WindowOnly && headless) {
@@ -152,16 +158,18 @@ void fillDefaults(CommandLine& line, const std::vector<const OptionKind*>& given
 
 // The trace file is emptied as the run starts: naming the script there would wipe it.
 std::string sameFileError(const CommandLine& line) {
-    if (line.tracePath.empty() || line.scriptPath.empty()) {
+    const std::string& script = line.replayPath.empty() ? line.scriptPath : line.replayPath;
+    if (line.tracePath.empty() || script.empty()) {
         return "";
     }
     std::error_code ignored;
     const auto resolved = [&](const std::string& path) {
         return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
     };
-    const bool same = std::filesystem::equivalent(line.tracePath, line.scriptPath, ignored) ||
-                      resolved(line.tracePath) == resolved(line.scriptPath);
-    return same ? "--trace names the script file itself (" + line.tracePath + ")" : "";
+    const bool same =
+        std::filesystem::equivalent(line.tracePath, script, ignored) || resolved(line.tracePath) == resolved(script);
+    const char* what = line.replayPath.empty() ? "script" : "replay";
+    return same ? "--trace names the " + std::string(what) + " file itself (" + line.tracePath + ")" : "";
 }
 
 }  // namespace
@@ -199,7 +207,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments, co
         }
         given.push_back(option);
     }
-    result.error = modeError(given, result.commandLine.headless);
+    result.error = modeError(given, result.commandLine);
     if (result.error.empty()) {
         result.error = sameFileError(result.commandLine);
     }
@@ -233,6 +241,7 @@ std::string helpText() {
         left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
         help += left + std::string(option.help);
         if (option.mode == Mode::HeadlessOnly) help += " [headless]";
+        if (option.mode == Mode::HeadlessOrReplay) help += " [headless, or with --replay]";
         if (option.mode == Mode::WindowOnly) help += " [window]";
         help += '\n';
     }

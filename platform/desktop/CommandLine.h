@@ -21,9 +21,10 @@ struct CommandLine {
     bool mute = false;
     bool fullscreen = false;                // window only
     std::string recordInputPath;            // window only: the session's inputs go there as a replay
+    std::string replayPath;                 // window only: a recorded session to play back visibly
     bool refuseAchievements = false;        // the desktop host refuses every achievement report
     std::string scriptPath;                 // headless only
-    std::string tracePath;                  // headless only
+    std::string tracePath;                  // headless, or a window's replay
     std::optional<unsigned long> frames;    // headless only
     std::optional<float> autoplayAccuracy;  // headless only: the scripted player plays, 0..1
     std::string recordDir;                  // headless only: the demo's frames go here

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -12,10 +11,9 @@
 #include "Managers/EventMgr.h"
 #include "Recorder.h"
 #include "ReplaySettings.h"
-#include "core/FileUtils.h"
 #include "headless/HeadlessRunner.h"
-#include "runtime/Script.h"
 #include "headless/ScriptPlayer.h"
+#include "runtime/Script.h"
 
 namespace desktop {
 
@@ -77,11 +75,8 @@ int playRun(engine::HeadlessRunner& runner, const engine::Script& script, const 
 
 // A recorded session's header fills in what the command line leaves out.
 bool applyReplayHeader(CommandLine& commandLine, ReplaySettings& replay) {
-    std::string text;
     std::string error;
-    const std::string path = std::filesystem::absolute(commandLine.scriptPath).string();
-    if (!engine::FileUtils::instance().readFile(path, text, error) ||
-        !replay.apply(commandLine, text, SKETCH_VERSION, error)) {
+    if (!replay.load(commandLine, commandLine.scriptPath, SKETCH_VERSION, error)) {
         std::fprintf(stderr, "sketch-hoops: %s\n", error.c_str());
         return false;
     }

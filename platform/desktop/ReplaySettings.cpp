@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/FileUtils.h"
 #include "core/KeyValueStore.h"
 #include "runtime/ReplayHeader.h"
 
@@ -44,19 +45,25 @@ ReplaySettings::~ReplaySettings() {
 
 bool ReplaySettings::apply(CommandLine& commandLine, const std::string& scriptText, const std::string& runningVersion,
                            std::string& error) {
+    const bool replay = !commandLine.replayPath.empty();
+    const std::string named = replay ? "replay " + commandLine.replayPath : "script " + commandLine.scriptPath;
     engine::ReplayHeader header;
     std::string reason;
     switch (engine::parseReplayHeader(scriptText, header, reason)) {
-        case engine::ReplayHeaderStatus::Absent: return true;
-        case engine::ReplayHeaderStatus::Damaged:
-            error = "script " + commandLine.scriptPath + ": " + reason;
-            return false;
+        case engine::ReplayHeaderStatus::Absent:
+            if (replay) {
+                error = named + ": not a recorded session (its first line is not \"# sketch-hoops replay " +
+                        std::to_string(engine::ReplayHeader::kFormat) + "\")";
+            }
+            return !replay;
+        case engine::ReplayHeaderStatus::Damaged: error = named + ": " + reason; return false;
         case engine::ReplayHeaderStatus::Read: break;
     }
     const std::string mismatch = engine::describeVersionMismatch(header, runningVersion);
     if (!mismatch.empty()) {
-        std::fprintf(stderr, "sketch-hoops: script %s: %s\n", commandLine.scriptPath.c_str(), mismatch.c_str());
+        std::fprintf(stderr, "sketch-hoops: %s: %s\n", named.c_str(), mismatch.c_str());
     }
+    recordedWindow_ = header.windowSize;
     if (!commandLine.sizeGiven) commandLine.size = header.windowSize;
     if (!commandLine.seed) commandLine.seed = header.seed;
     if (!commandLine.languageGiven) commandLine.language = header.language;
@@ -66,6 +73,17 @@ bool ReplaySettings::apply(CommandLine& commandLine, const std::string& scriptTe
         storeProgress(commandLine.dataDir, header.store);
     }
     return true;
+}
+
+bool ReplaySettings::load(CommandLine& commandLine, const std::string& path, const std::string& runningVersion,
+                          std::string& error) {
+    std::string text;
+    const std::string absolute = std::filesystem::absolute(path).string();
+    if (!engine::FileUtils::instance().readFile(absolute, text, error)) {
+        error = (commandLine.replayPath.empty() ? "script " : "replay ") + path + ": cannot be read: " + error;
+        return false;
+    }
+    return apply(commandLine, text, runningVersion, error);
 }
 
 }  // namespace desktop

@@ -2,8 +2,15 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "DesktopHost.h"
+#include "ReplaySettings.h"
+#include "WindowTrace.h"
+#include "core/Director.h"
+#include "core/DurableFile.h"
+#include "core/Scene.h"
+#include "headless/SceneDump.h"
 #include "sdl/WindowRunner.h"
 
 namespace desktop {
@@ -11,6 +18,8 @@ namespace desktop {
 namespace {
 
 constexpr int kRunFailed = 1;
+constexpr int kBadInput = 2;
+constexpr const char* kReplayTitleNote = "Replay";
 
 engine::WindowRunOptions windowOptionsOf(const CommandLine& commandLine,
                                          const engine::ApplicationFactory& createApplication) {
@@ -22,27 +31,112 @@ engine::WindowRunOptions windowOptionsOf(const CommandLine& commandLine,
     return options;
 }
 
-// The game reaches the host through the engine for as long as the window runs.
+// The game reaches the host through the engine for as long as the window runs; with a
+// trace, through the trace's host, which forwards to it.
 class InstalledHost {
 public:
-    explicit InstalledHost(engine::Host& host) { engine::Host::set(&host); }
+    InstalledHost(engine::Host& host, WindowTrace* trace) {
+        if (trace) {
+            trace->observe(host);
+        } else {
+            engine::Host::set(&host);
+        }
+    }
     ~InstalledHost() { engine::Host::set(nullptr); }
     InstalledHost(const InstalledHost&) = delete;
     InstalledHost& operator=(const InstalledHost&) = delete;
 };
 
+// A recorded session played back: its header says what it began with and the window it
+// was recorded in; false, with the reason, for a file that is not one or cannot be read.
+bool loadReplay(CommandLine& commandLine, ReplaySettings& settings, std::optional<engine::WindowReplay>& replay,
+                std::string& error) {
+    engine::Script script;
+    engine::ScriptError scriptError;
+    if (!settings.load(commandLine, commandLine.replayPath, SKETCH_VERSION, error)) {
+        return false;
+    }
+    if (!engine::loadScript(commandLine.replayPath, script, scriptError)) {
+        error = engine::describeScriptError(commandLine.replayPath, scriptError);
+        return false;
+    }
+    replay = engine::WindowReplay{.script = std::move(script),
+                                  .recordedWindow = *settings.recordedWindow(),
+                                  .titleNote = kReplayTitleNote,
+                                  .capture = {}};
+    return true;
+}
+
+// A replay's shot is the window's picture, its dump the scene, as headless; a failure is
+// named and the replay goes on.
+bool capture(const engine::WindowRunner& runner, const engine::ScriptCommand& command) {
+    std::string error;
+    if (command.action == engine::ScriptAction::Shot) {
+        if (!runner.screenshot(command.file, error)) {
+            std::fprintf(stderr, "shot: cannot write %s: %s\n", command.file.c_str(), error.c_str());
+            return false;
+        }
+        return true;
+    }
+    const engine::Director& director = engine::Director::instance();
+    const engine::Scene* scene = director.getRunningScene();
+    const std::string json = scene ? engine::dumpSceneJson(*scene, director.getFrameTransform()) : "null";
+    if (!engine::writeWholeFile(command.file, json + '\n', error)) {
+        std::fprintf(stderr, "dump: cannot write %s: %s\n", command.file.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+int playInWindow(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication,
+                 std::optional<engine::WindowReplay> replay) {
+    std::optional<WindowTrace> trace;
+    if (!commandLine.tracePath.empty()) {
+        trace.emplace(commandLine.tracePath);
+    }
+    DesktopHost host({.dataDir = commandLine.dataDir,
+                      .refuseAchievements = commandLine.refuseAchievements,
+                      .quit = engine::WindowRunner::requestQuit});
+    engine::WindowRunOptions options = windowOptionsOf(commandLine, createApplication);
+    engine::WindowRunner* running = nullptr;
+    bool captured = true;
+    if (replay) {
+        replay->capture = [&](const engine::ScriptCommand& command) {
+            captured = capture(*running, command) && captured;
+        };
+        options.replay = std::move(replay);
+    }
+    if (trace) {
+        options.launching = [&trace] { trace->trace().app("launch"); };
+        options.stepping = [&trace](unsigned long step) { trace->trace().setFrame(step); };
+    }
+    engine::WindowRunner runner(std::move(options));
+    running = &runner;
+    const InstalledHost installed(host, trace ? &*trace : nullptr);
+    runner.launch();
+    runner.run();
+    const bool traced = !trace || trace->trace().writeError().empty();
+    if (!traced) {
+        std::fprintf(stderr, "trace: %s\n", trace->trace().writeError().c_str());
+    }
+    return captured && traced ? 0 : kRunFailed;
+}
+
 }  // namespace
 
-int runWindow(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication) {
+int runWindow(const CommandLine& given, const engine::ApplicationFactory& createApplication) {
+    CommandLine commandLine = given;
     try {
-        DesktopHost host({.dataDir = commandLine.dataDir,
-                          .refuseAchievements = commandLine.refuseAchievements,
-                          .quit = engine::WindowRunner::requestQuit});
-        engine::WindowRunner runner(windowOptionsOf(commandLine, createApplication));
-        const InstalledHost installed(host);
-        runner.launch();
-        runner.run();
-        return 0;
+        ReplaySettings settings;
+        std::optional<engine::WindowReplay> replay;
+        if (!commandLine.replayPath.empty()) {
+            std::string error;
+            if (!loadReplay(commandLine, settings, replay, error)) {
+                std::fprintf(stderr, "sketch-hoops: %s\n", error.c_str());
+                return kBadInput;
+            }
+        }
+        return playInWindow(commandLine, createApplication, std::move(replay));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "sketch-hoops: %s\n", failure.what());
         return kRunFailed;

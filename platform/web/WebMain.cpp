@@ -14,7 +14,7 @@
 #include "Browser.h"
 #include "DesktopHost.h"
 #include "WebScript.h"
-#include "WebTrace.h"
+#include "WindowTrace.h"
 #include "core/Director.h"
 #include "core/Host.h"
 #include "runtime/Script.h"
@@ -139,7 +139,7 @@ private:
     }
 
     desktop::DesktopHost host_;
-    std::optional<web::WebTrace> trace_;
+    std::optional<desktop::WindowTrace> trace_;
     FixedClock clock_;
     std::optional<engine::WindowRunner> runner_;
     std::optional<web::WebScript> script_;

@@ -86,6 +86,9 @@ TEST(CommandLine, NamesTheBadOptionOrValue) {
         {{"--frames", "3"}, "--frames needs --headless"},
         {{"--headless", "--fullscreen"}, "--fullscreen is not available with --headless"},
         {{"--headless", "--script", "s.txt", "--trace", "./s.txt"}, "--trace names the script file itself (./s.txt)"},
+        {{"--replay", "r.replay", "--trace", "r.replay"}, "--trace names the replay file itself (r.replay)"},
+        {{"--headless", "--replay", "r.replay"}, "--replay is not available with --headless"},
+        {{"--replay", "r.replay", "--frames", "3"}, "--frames needs --headless"},
     };
     for (const BadArguments& c : cases) {
         const desktop::CommandLineResult result = parse(c.arguments);
@@ -93,11 +96,20 @@ TEST(CommandLine, NamesTheBadOptionOrValue) {
     }
 }
 
+// A replay in the window may be traced, as a headless run is.
+TEST(CommandLine, AWindowsReplayTakesATrace) {
+    const desktop::CommandLineResult result = parse({"--replay", "r.replay", "--trace", "t.jsonl"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.commandLine.replayPath, "r.replay");
+    EXPECT_EQ(result.commandLine.tracePath, "t.jsonl");
+    EXPECT_FALSE(result.commandLine.headless);
+}
+
 TEST(CommandLine, HelpListsEveryOption) {
     const std::string help = desktop::helpText();
     for (const char* option :
          {"--headless", "--size WxH", "--data-dir DIR", "--assets DIR", "--lang CODE", "--seed N", "--mute",
-          "--fullscreen", "--script FILE", "--trace FILE", "--frames N", "--help", "--version"}) {
+          "--fullscreen", "--replay FILE", "--script FILE", "--trace FILE", "--frames N", "--help", "--version"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

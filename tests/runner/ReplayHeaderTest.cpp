@@ -133,6 +133,23 @@ TEST_F(ReplaySettingsTest, ADamagedHeaderIsNamedWithTheFile) {
     EXPECT_EQ(error_, "script session.replay: replay header, line 2: bad header line 'size big'");
 }
 
+// The window's --replay plays recorded sessions only, and names its own file.
+TEST_F(ReplaySettingsTest, AWindowsReplayMustBeARecordedSession) {
+    desktop::CommandLine line = commandLine();
+    line.headless = false;
+    line.scriptPath.clear();
+    line.replayPath = "bug.replay";
+    EXPECT_FALSE(settings_.apply(line, "310 down 960 280\n", "1.2.3", error_));
+    EXPECT_EQ(error_, "replay bug.replay: not a recorded session (its first line is not \"# sketch-hoops replay 1\")");
+    EXPECT_FALSE(settings_.recordedWindow());
+    EXPECT_FALSE(settings_.apply(line, "# sketch-hoops replay 1\n# size big\n", "1.2.3", error_));
+    EXPECT_EQ(error_, "replay bug.replay: replay header, line 2: bad header line 'size big'");
+    ASSERT_TRUE(settings_.apply(line, text_, "1.2.3", error_)) << error_;
+    EXPECT_EQ(settings_.recordedWindow(), (engine::Size{1280, 720}));
+    EXPECT_FALSE(settings_.load(line, "/no/such/bug.replay", "1.2.3", error_));
+    EXPECT_TRUE(error_.starts_with("replay /no/such/bug.replay: cannot be read")) << error_;
+}
+
 TEST_F(ReplaySettingsTest, APlainScriptChangesNothing) {
     desktop::CommandLine line = commandLine();
     ASSERT_TRUE(settings_.apply(line, "310 down 960 280\n", "1.2.3", error_));

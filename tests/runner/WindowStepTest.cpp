@@ -1,9 +1,11 @@
 // The window runner driven one frame at a time, as a loop it does not own would drive it:
 // SDL's offscreen video driver gives a real window and renderer without a display.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,10 +55,22 @@ protected:
         ASSERT_TRUE(engine::parseScript(scriptText, script, error)) << error.reason;
         engine::WindowRunOptions options = windowOptions();
         options.windowSize = windowSize;
-        options.replay = engine::WindowReplay{std::move(script), recorded, [this](const engine::ScriptCommand& c) {
-                                                  captured_.push_back(std::to_string(window_->steps()) + " " + c.file);
-                                              }};
+        options.replay = engine::WindowReplay{
+            .script = std::move(script),
+            .recordedWindow = recorded,
+            .titleNote = "Replay",
+            .capture = [this](const engine::ScriptCommand& c) { capture(c); },
+        };
         open(std::move(options));
+    }
+
+    // A shot is the window's picture; each capture is noted with the step it was taken at.
+    void capture(const engine::ScriptCommand& command) {
+        captured_.push_back(std::to_string(window_->steps()) + " " + command.file);
+        if (command.action == engine::ScriptAction::Shot) {
+            std::string error;
+            EXPECT_TRUE(window_->screenshot((folder() / command.file).string(), error)) << error;
+        }
     }
 
     // What the recording holds after its header.
@@ -242,6 +256,39 @@ TEST_F(WindowStepTest, AReplayEndsAtItsQuitOrAtEscape) {
     pushKeyUp(SDLK_ESCAPE);
     EXPECT_FALSE(window_->stepFrame());
     EXPECT_EQ(recordedBody(), "");  // the game heard no back key
+}
+
+// The grey of a shot's pixel, 255 where the paper is white.
+int greyAt(const std::filesystem::path& png, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    if (!loaded) {
+        ADD_FAILURE() << "cannot read " << png << ": " << IMG_GetError();
+        return -1;
+    }
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const Uint8* at = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4;
+    const int grey = (at[0] + at[1] + at[2]) / 3;
+    SDL_FreeSurface(pixels);
+    return grey;
+}
+
+// The replay's touch shows as a dot over the scene while it is held, following its moves,
+// and fades out once it is lifted; nothing stays of it.
+TEST_F(WindowStepTest, AReplaysTouchIsDrawnAsADotThatFades) {
+    openReplay(
+        "1 shot before.png\n2 down 100 90\n4 move 160 90\n6 shot held.png\n8 up 160 90\n"
+        "9 shot lifted.png\n20 shot fading.png\n40 shot gone.png\n",
+        {640, 360}, {320, 180});
+    step(42);
+    const auto grey = [&](const char* shot) { return greyAt(folder() / shot, 320, 180); };
+    EXPECT_GT(grey("before.png"), 245);
+    EXPECT_LT(grey("held.png"), 180);
+    EXPECT_GT(greyAt(folder() / "held.png", 200, 180), 245) << "the dot follows the move";
+    EXPECT_LT(grey("lifted.png"), 190);
+    EXPECT_GT(grey("fading.png"), grey("lifted.png"));
+    EXPECT_LT(grey("fading.png"), 245);
+    EXPECT_GT(grey("gone.png"), 245);
 }
 
 // Once the script is played out the game goes on by itself.

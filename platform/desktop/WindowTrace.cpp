@@ -1,6 +1,7 @@
-#include "WebTrace.h"
+#include "WindowTrace.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "Managers/EventMgr.h"
 #include "core/AudioEngine.h"
@@ -8,9 +9,13 @@
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
 
-namespace web {
+namespace desktop {
 
-WebTrace::WebTrace() : trace_("") {
+// A file takes every line; only a page's trace is kept to be printed.
+WindowTrace::WindowTrace(const std::string& path) : trace_(path, path.empty()) {
+    if (!path.empty() && !trace_.isFileOpen()) {
+        throw std::runtime_error("cannot create the trace file " + path);
+    }
     engine::setLogSink([this](const std::string& line) { trace_.log(line); });
     engine::KeyValueStore::instance().setObserver(
         [this](const std::string& key, const std::string& value) { trace_.storeWrite(key, value); },
@@ -18,7 +23,7 @@ WebTrace::WebTrace() : trace_("") {
     engine::Director::instance().setOperationObserver([this](const char* op) { trace_.director(op); });
 }
 
-WebTrace::~WebTrace() {
+WindowTrace::~WindowTrace() {
     engine::Host::set(nullptr);
     engine::AudioEngine::set(nullptr);
     engine::Director::instance().setOperationObserver(nullptr);
@@ -26,7 +31,7 @@ WebTrace::~WebTrace() {
     engine::setLogSink(nullptr);
 }
 
-void WebTrace::observe(engine::Host& host) {
+void WindowTrace::observe(engine::Host& host) {
     audio_.emplace(engine::AudioEngine::instance(), trace_);
     engine::AudioEngine::set(&*audio_);
     host_.emplace(host, trace_);
@@ -35,7 +40,7 @@ void WebTrace::observe(engine::Host& host) {
     engine::Host::set(&*host_);
 }
 
-void WebTrace::printNewLines() {
+void WindowTrace::printNewLines() {
     const auto& lines = trace_.lines();
     for (; printed_ < lines.size(); ++printed_) {
         std::printf("trace: %s\n", lines[printed_].c_str());
@@ -43,4 +48,4 @@ void WebTrace::printNewLines() {
     std::fflush(stdout);
 }
 
-}  // namespace web
+}  // namespace desktop
