@@ -36,6 +36,9 @@ public:
     void destroyTexture(unsigned handle) override;
     void render(const Renderer& list) override;
     void setFrameTransform(const FrameTransform& transform) override;
+    // Something beside the list was drawn onto the output (an overlay): the next frame is
+    // drawn whole, not only where its list changed.
+    void forgetLastFrame() { changes_.forget(); }
     void setClipRect(bool enabled, Rect framePixels) override;
     void present() override;
 
@@ -53,8 +56,8 @@ private:
     struct Slot {
         SDL_Texture* texture = nullptr;  // null marks a free slot
         Size size;
-        bool opaque = false;  // every texel fully opaque: drawn without blending when it may be
-        bool blank = false;   // every texel opaque white, as the cleared frame
+        bool opaque = false;   // every texel fully opaque: drawn without blending when it may be
+        bool blank = false;    // every texel opaque white, as the cleared frame
         unsigned version = 0;  // tells a picture from an earlier one under the same handle
     };
     const Slot* slotOf(unsigned handle) const;

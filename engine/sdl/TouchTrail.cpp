@@ -72,10 +72,10 @@ void TouchTrail::place(const FrameTransform& shown, float outputHeight, float al
 }
 
 // Untextured geometry blends by the renderer's draw mode, which is set for the dot alone.
-void TouchTrail::draw(SDL_Renderer* renderer, const FrameTransform& shown) {
+bool TouchTrail::draw(SDL_Renderer* renderer, const FrameTransform& shown) {
     const float alpha = opacity();
     if (alpha <= 0.0f) {
-        return;
+        return false;
     }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -86,6 +86,7 @@ void TouchTrail::draw(SDL_Renderer* renderer, const FrameTransform& shown) {
     SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     SDL_SetRenderDrawBlendMode(renderer, previous);
+    return true;
 }
 
 }  // namespace engine

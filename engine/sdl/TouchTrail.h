@@ -23,7 +23,8 @@ public:
     void advance(float seconds);
     // 0 (not shown) to 1 (pressed).
     float opacity() const;
-    void draw(SDL_Renderer* renderer, const FrameTransform& shown);
+    // False when there was nothing to draw.
+    bool draw(SDL_Renderer* renderer, const FrameTransform& shown);
 
 private:
     static constexpr int kSegments = 32;

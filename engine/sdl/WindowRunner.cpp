@@ -221,8 +221,9 @@ void WindowRunner::State::runFrame() {
     }
     announceStep();
     director.drawScene();
-    if (feed) {
-        trail.draw(window->renderer(), director.getFrameTransform());
+    // The device does not know the dot: where it was, the next frame is to be drawn anew.
+    if (feed && trail.draw(window->renderer(), director.getFrameTransform())) {
+        device->forgetLastFrame();
     }
     captureReplayShots();
     device->present();

@@ -133,6 +133,7 @@ protected:
     double now_ = 0;
     std::unique_ptr<engine::WindowRunner> window_;
     std::vector<std::string> captured_;
+    void checkFadingDot();
 };
 
 TEST_F(WindowStepTest, EachStepRunsOneFrameOfTheGame) {
@@ -274,8 +275,18 @@ int greyAt(const std::filesystem::path& png, int x, int y) {
 }
 
 // The replay's touch shows as a dot over the scene while it is held, following its moves,
-// and fades out once it is lifted; nothing stays of it.
+// and fades out once it is lifted; nothing stays of it, also where the software renderer
+// redraws only what changed.
 TEST_F(WindowStepTest, AReplaysTouchIsDrawnAsADotThatFades) {
+    for (const char* renderer : {"", "software"}) {
+        SCOPED_TRACE(std::string("renderer: ") + renderer);
+        setenv("SDL_RENDER_DRIVER", renderer, 1);
+        checkFadingDot();
+    }
+    unsetenv("SDL_RENDER_DRIVER");
+}
+
+void WindowStepTest::checkFadingDot() {
     openReplay(
         "1 shot before.png\n2 down 100 90\n4 move 160 90\n6 shot held.png\n8 up 160 90\n"
         "9 shot lifted.png\n20 shot fading.png\n40 shot gone.png\n",
