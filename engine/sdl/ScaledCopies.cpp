@@ -10,6 +10,7 @@ constexpr std::size_t kBytesPerTexel = 4;
 // Room for the scaled pictures of a few full frames, and never less than this.
 constexpr std::size_t kFramesOfBudget = 3;
 constexpr std::size_t kLeastBudget = 32u << 20;
+constexpr Uint32 kAlphaMask = 0xff000000u;  // ARGB8888
 
 std::size_t bytesOf(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerTexel;
@@ -21,9 +22,7 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 ScaledCopies::~ScaledCopies() {
     for (const Entry& entry : entries_) {
-        if (entry.copy) {
-            SDL_DestroyTexture(entry.copy);
-        }
+        SDL_DestroyTexture(entry.copy.texture);
     }
 }
 
@@ -32,21 +31,57 @@ void ScaledCopies::startFrame(std::size_t frameBytes) {
     budget_ = std::max(kLeastBudget, frameBytes * kFramesOfBudget);
 }
 
-SDL_Texture* ScaledCopies::find(unsigned handle, SDL_Texture* texture, const SDL_Rect& source, int width, int height) {
+const ScaledCopy* ScaledCopies::find(unsigned handle, SDL_Texture* texture, bool opaque, const SDL_Rect& source,
+                                     int width, int height) {
     auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
         return e.handle == handle && e.width == width && e.height == height && sameRect(e.source, source);
     });
     if (entry != entries_.end()) {
         entry->lastUsed = frame_;
-        return entry->copy;
+        return &entry->copy;
     }
     makeRoomFor(bytesOf(width, height));
     SDL_Texture* copy = makeCopy(texture, source, width, height);
-    if (copy) {
-        entries_.push_back({handle, source, width, height, copy, frame_});
-        bytes_ += bytesOf(width, height);
+    if (!copy) {
+        return nullptr;
     }
-    return copy;
+    const SDL_Rect visible = opaque ? SDL_Rect{0, 0, width, height} : visibleBox(copy, width, height);
+    entries_.push_back({handle, source, width, height, {copy, visible}, frame_});
+    bytes_ += bytesOf(width, height);
+    return &entries_.back().copy;
+}
+
+// Read back row by row from the copy just drawn: exactly the texels it shows, whatever
+// way SDL picked them when scaling. A copy that cannot be read back is visible whole.
+SDL_Rect ScaledCopies::visibleBox(SDL_Texture* copy, int width, int height) {
+    row_.resize(static_cast<std::size_t>(width));
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+    SDL_Rect box{0, 0, width, height};
+    if (SDL_SetRenderTarget(renderer_, copy) == 0) {
+        box = visibleRows(width, height);
+    }
+    SDL_SetRenderTarget(renderer_, previousTarget);
+    return box;
+}
+
+SDL_Rect ScaledCopies::visibleRows(int width, int height) {
+    const auto visible = [](Uint32 texel) { return (texel & kAlphaMask) != 0; };
+    int left = width, right = 0, top = height, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const SDL_Rect line{0, y, width, 1};
+        if (SDL_RenderReadPixels(renderer_, &line, SDL_PIXELFORMAT_ARGB8888, row_.data(), width * 4) != 0) {
+            return {0, 0, width, height};
+        }
+        const auto first = std::find_if(row_.begin(), row_.end(), visible);
+        if (first != row_.end()) {
+            left = std::min(left, static_cast<int>(first - row_.begin()));
+            right = std::max(right,
+                             static_cast<int>(std::find_if(row_.rbegin(), row_.rend(), visible).base() - row_.begin()));
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    return left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{0, 0, 0, 0};
 }
 
 // Nearest-texel scaling with nothing blended: the copy holds exactly the texels the
@@ -99,7 +134,7 @@ void ScaledCopies::forget(unsigned handle) {
 
 void ScaledCopies::drop(std::size_t index) {
     Entry& entry = entries_[index];
-    SDL_DestroyTexture(entry.copy);
+    SDL_DestroyTexture(entry.copy.texture);
     bytes_ -= bytesOf(entry.width, entry.height);
     entries_[index] = entries_.back();
     entries_.pop_back();

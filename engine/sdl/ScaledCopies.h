@@ -13,6 +13,12 @@ namespace engine {
 // scaled once into a texture of the size it is shown at, which is then drawn as a plain
 // copy; every scaled picture goes this way, so that its pixels never depend on whether
 // the copy was there before. Copies unused the longest go first when the budget is full.
+// Each copy knows the box of its visible texels, the only part worth drawing.
+struct ScaledCopy {
+    SDL_Texture* texture;
+    SDL_Rect visible;  // texels of the copy with alpha above zero lie within; empty when none
+};
+
 class ScaledCopies {
 public:
     explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -22,8 +28,9 @@ public:
 
     void startFrame(std::size_t frameBytes);
     // The copy of `source` (texels of `texture`, key `handle`) at `width` x `height`, made
-    // now if need be; null when it cannot be made.
-    SDL_Texture* find(unsigned handle, SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    // now if need be; null when it cannot be made. An opaque picture's copy is visible whole.
+    const ScaledCopy* find(unsigned handle, SDL_Texture* texture, bool opaque, const SDL_Rect& source, int width,
+                           int height);
     void forget(unsigned handle);  // the texture is going away
     std::size_t bytes() const { return bytes_; }
 
@@ -32,15 +39,18 @@ private:
         unsigned handle;
         SDL_Rect source;
         int width, height;
-        SDL_Texture* copy;
+        ScaledCopy copy;
         std::uint64_t lastUsed;
     };
     SDL_Texture* makeCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    SDL_Rect visibleBox(SDL_Texture* copy, int width, int height);
+    SDL_Rect visibleRows(int width, int height);  // of the render target
     void makeRoomFor(std::size_t bytes);
     void drop(std::size_t index);
 
     SDL_Renderer* renderer_;
     std::vector<Entry> entries_;
+    std::vector<Uint32> row_;  // one row of a copy, read back to find its visible box
     std::uint64_t frame_ = 0;
     std::size_t bytes_ = 0;
     std::size_t budget_ = 0;

@@ -34,38 +34,26 @@ SDL_Surface* emptyTextSurface() {
     return surface;
 }
 
-// Scanning costs time at load, so only pictures small enough to be stretched over large
-// areas (the full-window backgrounds) are looked at; larger ones always blend.
+// Scanning costs time at load, so on an accelerated renderer only pictures small enough
+// to be stretched over large areas (the full-window backgrounds) are looked at; larger
+// ones always blend. The software path surveys every picture: it draws only their
+// visible boxes.
 constexpr int kMaxScannedTexels = 512 * 512;
 
-constexpr Uint32 kOpaqueWhite = 0xffffffffu;  // ARGB8888
-
-struct TexelFacts {
-    bool opaque = false;  // every texel fully opaque
-    bool blank = false;   // every texel opaque white, the colour of the cleared frame
-};
-
-TexelFacts scanTexels(SDL_Surface* surface) {
-    if (surface->w * surface->h > kMaxScannedTexels) {
+TexelSurvey surveyOf(SDL_Surface* surface, bool everyPicture) {
+    if (!everyPicture && surface->w * surface->h > kMaxScannedTexels) {
         return {};
     }
     const bool converts = surface->format->format != SDL_PIXELFORMAT_ARGB8888;
     SDL_Surface* argb = converts ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : surface;
-    if (!argb) {
-        return {};
-    }
-    TexelFacts facts{true, true};
-    for (int y = 0; y < argb->h && facts.opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        facts.opaque = std::all_of(row, row + argb->w, [](Uint32 pixel) { return (pixel >> 24) == 0xff; });
-        facts.blank =
-            facts.blank && std::all_of(row, row + argb->w, [](Uint32 pixel) { return pixel == kOpaqueWhite; });
-    }
-    facts.blank = facts.blank && facts.opaque;
+    TexelSurvey survey = surveyTexels(argb, false);
     if (converts) {
         SDL_FreeSurface(argb);
     }
-    return facts;
+    if (!everyPicture) {
+        survey.visible = {};
+    }
+    return survey;
 }
 
 bool whiteAndOpaque(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
@@ -151,7 +139,7 @@ unsigned SdlGraphicsDevice::adoptSurface(SDL_Surface* surface, std::string& erro
         return 0;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const TexelFacts facts = texture ? scanTexels(surface) : TexelFacts{};
+    TexelSurvey survey = texture ? surveyOf(surface, software_) : TexelSurvey{};
     SDL_FreeSurface(surface);
     if (!texture) {
         error = SDL_GetError();
@@ -160,13 +148,14 @@ unsigned SdlGraphicsDevice::adoptSurface(SDL_Surface* surface, std::string& erro
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const Slot slot{texture, {float(width), float(height)}, facts.opaque, facts.blank, ++lastVersion_};
+    Slot slot{texture, {float(width), float(height)}, survey.opaque, survey.blank, ++lastVersion_, {}};
+    slot.visible = std::move(survey.visible);
     auto freeSlot = std::find_if(textures_.begin(), textures_.end(), [](const Slot& s) { return !s.texture; });
     if (freeSlot == textures_.end()) {
-        textures_.push_back(slot);
+        textures_.push_back(std::move(slot));
         return static_cast<unsigned>(textures_.size());
     }
-    *freeSlot = slot;
+    *freeSlot = std::move(slot);
     return static_cast<unsigned>(freeSlot - textures_.begin()) + 1;
 }
 
@@ -380,7 +369,7 @@ bool SdlGraphicsDevice::drawAsCopy(unsigned handle, const Slot& slot, const Upri
     }
     if (copy.unscaled()) {
         drawTiles(&slot);
-        drawCopy(slot.texture, slot.opaque, copy.source, d, copy.colour);
+        drawVisibleCopy(slot.texture, slot.opaque, copy, slot.visible.boxWithin(copy.source));
         return true;
     }
     if (slot.blank && copy.colour.a == 255) {
@@ -388,9 +377,10 @@ bool SdlGraphicsDevice::drawAsCopy(unsigned handle, const Slot& slot, const Upri
         fill(d, copy.colour);
         return true;
     }
-    if (SDL_Texture* scaled = scaledCopies_.find(handle, slot.texture, copy.source, d.w, d.h)) {
+    if (const ScaledCopy* scaled = scaledCopies_.find(handle, slot.texture, slot.opaque, copy.source, d.w, d.h)) {
         drawTiles(&slot);
-        drawCopy(scaled, slot.opaque, SDL_Rect{0, 0, d.w, d.h}, d, copy.colour);
+        const UprightCopy whole{{0, 0, d.w, d.h}, d, copy.colour};
+        drawVisibleCopy(scaled->texture, slot.opaque, whole, scaled->visible);
         return true;
     }
     if (!copiesWithoutScratch(copy, output)) {
@@ -411,6 +401,18 @@ void SdlGraphicsDevice::drawCopy(SDL_Texture* texture, bool opaque, const SDL_Re
     // The triangle filler takes its colour from the vertices alone.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+}
+
+// Transparent texels leave the frame as it is: only the box around the visible ones is
+// drawn, and nothing when there is none.
+void SdlGraphicsDevice::drawVisibleCopy(SDL_Texture* texture, bool opaque, const UprightCopy& copy,
+                                        const SDL_Rect& visible) {
+    if (drawEveryQuad_) {
+        drawCopy(texture, opaque, copy.source, copy.destination, copy.colour);
+    } else if (visible.w > 0 && visible.h > 0) {
+        const UprightCopy cut = cutTo(copy, visible);
+        drawCopy(texture, opaque, cut.source, cut.destination, copy.colour);
+    }
 }
 
 // An opaque picture of one colour, tinted by an opaque colour: the tint, wherever it lands.

@@ -14,6 +14,7 @@
 #include "sdl/FrameMargins.h"
 #include "sdl/PicturePrefetch.h"
 #include "sdl/ScaledCopies.h"
+#include "sdl/TexelSurvey.h"
 #include "sdl/UprightCopy.h"
 
 namespace engine {
@@ -43,7 +44,8 @@ public:
     void present() override;
 
     std::size_t liveTextureCount() const;
-    // Draws every quad of the list, hidden or not: the picture the shortcuts must match.
+    // Draws every quad of the list whole, hidden or not, transparent margins and all: the
+    // picture the shortcuts must match.
     void setDrawEveryQuad(bool everyQuad) { drawEveryQuad_ = everyQuad; }
     // Frames drawn only where they differed from the one before.
     std::size_t framesDrawnInPart() const { return framesDrawnInPart_; }
@@ -59,6 +61,7 @@ private:
         bool opaque = false;   // every texel fully opaque: drawn without blending when it may be
         bool blank = false;    // every texel opaque white, as the cleared frame
         unsigned version = 0;  // tells a picture from an earlier one under the same handle
+        AlphaBoxes visible;    // known on the software path, where only visible texels are drawn
     };
     const Slot* slotOf(unsigned handle) const;
     Size outputSize() const;
@@ -84,6 +87,7 @@ private:
     bool drawAsCopy(unsigned handle, const Slot& slot, const UprightCopy& copy, Size output);
     void drawCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source, const SDL_Rect& destination,
                   SDL_Color colour);
+    void drawVisibleCopy(SDL_Texture* texture, bool opaque, const UprightCopy& copy, const SDL_Rect& visible);
     void fill(const SDL_Rect& destination, SDL_Color colour);
     void drawTiles(const Slot* slot);
 

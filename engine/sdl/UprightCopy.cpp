@@ -65,4 +65,12 @@ bool asUprightCopy(const Vertex* q, Size textureSize, float frameHeight, Upright
     return true;
 }
 
+UprightCopy cutTo(const UprightCopy& copy, const SDL_Rect& part) {
+    UprightCopy cut = copy;
+    cut.source = part;
+    cut.destination = {copy.destination.x + (part.x - copy.source.x), copy.destination.y + (part.y - copy.source.y),
+                       part.w, part.h};
+    return cut;
+}
+
 }  // namespace engine

@@ -21,4 +21,8 @@ struct UprightCopy {
 // is not such a picture. A quad narrower or lower than half a pixel comes out empty.
 bool asUprightCopy(const Vertex* quad, Size textureSize, float frameHeight, UprightCopy& copy);
 
+// An unscaled copy cut down to `part` of its source (texels within it), the destination
+// cut alike, so that what it draws of that part lands where it did.
+UprightCopy cutTo(const UprightCopy& copy, const SDL_Rect& part);
+
 }  // namespace engine

@@ -25,7 +25,8 @@ std::vector<Uint8> pixelsOf(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 
 // The shortcuts of the software renderer (quads hidden under a later opaque picture, the
-// paper over the cleared frame) leave every byte of the frame as drawing every quad does.
+// paper over the cleared frame, only the box of a picture's visible texels drawn) leave
+// every byte of the frame as drawing every quad whole does.
 // One game a process: the design size, where every sprite is drawn at its own size.
 TEST(PictureIdentity, ShortcutsDrawTheSameBytesAsEveryQuad) {
     auto game = bench::startSteadyPlay(bench::steadyPlaySetup(bench::RendererKind::Software, false));

@@ -1,0 +1,153 @@
+// Boxes of a picture's visible texels, and the software drawing that draws only them.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Renderer.h"
+#include "sdl/AlphaBox.h"
+#include "sdl/SdlGraphicsDevice.h"
+#include "sdl/SdlLibraries.h"
+#include "sdl/SoftwareTarget.h"
+#include "sdl/TexelSurvey.h"
+
+namespace {
+
+constexpr Uint32 kClear = 0x00ffffffu;  // ARGB8888: white, wholly transparent
+
+struct Dot {
+    int x, y;
+    Uint32 argb;
+};
+
+// A transparent ARGB8888 picture with a few texels set; the caller frees it.
+SDL_Surface* pictureWith(int width, int height, const std::vector<Dot>& dots) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, kClear);
+    for (const Dot& dot : dots) {
+        static_cast<Uint32*>(picture->pixels)[dot.y * picture->pitch / 4 + dot.x] = dot.argb;
+    }
+    return picture;
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+std::string text(const SDL_Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
+}
+
+TEST(AlphaBoxes, HoldEveryVisibleTexelOfTheRegionAndLittleMore) {
+    // Faint (alpha 1) texels count as visible: only alpha 0 changes no pixel.
+    SDL_Surface* picture = pictureWith(200, 70, {{10, 20, 0xff102030u}, {13, 25, 0x01000000u}, {150, 3, 0x80ffffffu}});
+    const engine::AlphaBoxes boxes = engine::surveyTexels(picture, false).visible;
+    SDL_FreeSurface(picture);
+    struct Case {
+        const char* what;
+        SDL_Rect region;
+        SDL_Rect least;  // the box holds this much at least...
+        SDL_Rect most;   // ...and no more than this
+    };
+    const Case cases[] = {
+        {"whole picture", {0, 0, 200, 70}, {10, 3, 141, 23}, {10, 2, 142, 24}},
+        {"the two dots at the left", {0, 10, 100, 60}, {10, 20, 4, 6}, {10, 20, 4, 6}},
+        // The block of the dot at 10,20 reaches into the region: a box errs on the large side.
+        {"cut through the left dots", {11, 0, 50, 70}, {13, 25, 1, 1}, {11, 20, 3, 6}},
+        {"the dot past the first 64 blocks", {140, 0, 60, 10}, {150, 3, 1, 1}, {150, 2, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect box = boxes.boxWithin(c.region);
+        SDL_Rect least{};
+        SDL_Rect most{};
+        EXPECT_TRUE(SDL_IntersectRect(&box, &c.least, &least) && sameRect(least, c.least))
+            << c.what << ": " << text(box);
+        EXPECT_TRUE(SDL_IntersectRect(&box, &c.most, &most) && sameRect(most, box)) << c.what << ": " << text(box);
+    }
+    const SDL_Rect empty = boxes.boxWithin({20, 30, 100, 40});
+    EXPECT_TRUE(empty.w == 0 && empty.h == 0) << text(empty);
+    // What reaches outside the picture, or is of a picture never surveyed, is its own box.
+    for (const SDL_Rect outside : {SDL_Rect{-1, 0, 50, 50}, SDL_Rect{150, 20, 51, 10}, SDL_Rect{0, 60, 10, 11}}) {
+        EXPECT_TRUE(sameRect(boxes.boxWithin(outside), outside)) << text(outside);
+    }
+    EXPECT_TRUE(sameRect(engine::AlphaBoxes().boxWithin({3, 4, 5, 6}), SDL_Rect{3, 4, 5, 6}));
+}
+
+TEST(TexelSurvey, TellsOpaqueAndBlankPicturesAndSwapsRedAndBlueWhenAsked) {
+    struct Case {
+        const char* what;
+        Uint32 fill;
+        bool opaque, blank;
+    };
+    const Case cases[] = {
+        {"opaque white", 0xffffffffu, true, true},
+        {"opaque colour", 0xff336699u, true, false},
+        {"translucent white", 0xfeffffffu, false, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* picture = pictureWith(3, 2, {});
+        SDL_FillRect(picture, nullptr, c.fill);
+        const engine::TexelSurvey survey = engine::surveyTexels(picture, true);
+        EXPECT_EQ(survey.opaque, c.opaque) << c.what;
+        EXPECT_EQ(survey.blank, c.blank) << c.what;
+        const Uint32 swapped = (c.fill & 0xff00ff00u) | ((c.fill >> 16) & 0xffu) | ((c.fill & 0xffu) << 16);
+        EXPECT_EQ(static_cast<Uint32*>(picture->pixels)[5], swapped) << c.what;
+        SDL_FreeSurface(picture);
+    }
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+    const engine::TexelSurvey unknown = engine::surveyTexels(rgb, false);
+    SDL_FreeSurface(rgb);
+    EXPECT_FALSE(unknown.opaque);
+    EXPECT_TRUE(sameRect(unknown.visible.boxWithin({1, 1, 2, 2}), SDL_Rect{1, 1, 2, 2}));
+}
+
+std::vector<Uint8> framePixels(const engine::SoftwareTarget& target) {
+    SDL_RenderFlush(target.renderer());
+    const auto* begin = static_cast<const Uint8*>(target.surface()->pixels);
+    return {begin, begin + static_cast<std::size_t>(target.surface()->pitch) * target.surface()->h};
+}
+
+void addPicture(engine::Renderer& list, unsigned texture, float left, float bottom, float width, float height,
+                Uint8 alpha) {
+    const engine::Vertex quad[4] = {
+        {left, bottom, 0, 1, 255, 200, 100, alpha},
+        {left + width, bottom, 1, 1, 255, 200, 100, alpha},
+        {left + width, bottom + height, 1, 0, 255, 200, 100, alpha},
+        {left, bottom + height, 0, 0, 255, 200, 100, alpha},
+    };
+    list.addQuad(texture, quad);
+}
+
+// Only the visible box is drawn, at the picture's own size and scaled, half off the frame
+// or tinted: the frame's bytes are those of the whole picture drawn.
+TEST(AlphaBoxDrawing, DrawsTheSameBytesAsTheWholePicture) {
+    engine::SdlLibraries libraries{false};
+    const std::string png = ::testing::TempDir() + "sparse.png";
+    SDL_Surface* picture = pictureWith(
+        64, 48, {{20, 10, 0xff0000ffu}, {40, 30, 0x80ff0000u}, {33, 17, 0x0aff00ffu}, {21, 11, 0xff00ff00u}});
+    ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
+    SDL_FreeSurface(picture);
+    engine::SoftwareTarget target({160, 120});
+    engine::SdlGraphicsDevice device(target.renderer());
+    int width = 0;
+    int height = 0;
+    std::string error;
+    const unsigned texture = device.loadTexture(png, width, height, error);
+    ASSERT_NE(texture, 0u) << error;
+    engine::Renderer list;
+    list.clear();
+    addPicture(list, texture, 5, 7, 64, 48, 255);
+    addPicture(list, texture, 120, -20, 64, 48, 255);
+    addPicture(list, texture, 30, 50, 128, 64, 255);
+    addPicture(list, texture, 2, 3, 40, 30, 128);
+    device.render(list);
+    const std::vector<Uint8> boxes = framePixels(target);
+    device.setDrawEveryQuad(true);
+    device.render(list);
+    EXPECT_TRUE(framePixels(target) == boxes);
+    device.destroyTexture(texture);
+}
+
+}  // namespace
