@@ -33,16 +33,6 @@ bool swapsInPlace(const SDL_Surface* surface, unsigned pixelFormat) {
            !SDL_MUSTLOCK(surface);
 }
 
-void swapRedAndBlue(SDL_Surface* surface) {
-    for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            const Uint32 p = row[x];
-            row[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
-        }
-    }
-}
-
 // Past any texture the game draws and any renderer's limit; a PNG of under a megabyte
 // can claim 30000 x 30000 pixels, gigabytes once decoded.
 constexpr std::uint32_t kLargestSide = 8192;
@@ -78,35 +68,51 @@ bool promisesTooMuch(const std::string& fullPath) {
 
 }  // namespace
 
-SDL_Surface* decodePicture(const std::string& fullPath, unsigned pixelFormat) {
+namespace {
+
+// The decoded picture in `pixelFormat`: itself, or a converted copy. Surveyed when asked.
+SDL_Surface* inPixelFormat(SDL_Surface* decoded, unsigned pixelFormat, TexelSurvey* survey) {
+    if (swapsInPlace(decoded, pixelFormat)) {
+        // A fresh surface has never been blitted, so nothing has cached its old format.
+        if (SDL_PixelFormat* format = SDL_AllocFormat(pixelFormat)) {
+            TexelSurvey swapped = surveyTexels(decoded, true);
+            SDL_FreeFormat(decoded->format);
+            decoded->format = format;
+            if (survey) {
+                *survey = std::move(swapped);
+            }
+            return decoded;
+        }
+    }
+    SDL_Surface* picture = decoded;
+    if (pixelFormat != 0 && decoded->format->format != pixelFormat) {
+        picture = SDL_ConvertSurfaceFormat(decoded, pixelFormat, 0);
+        SDL_FreeSurface(decoded);
+    }
+    if (picture && survey) {
+        *survey = surveyTexels(picture, false);
+    }
+    return picture;
+}
+
+}  // namespace
+
+SDL_Surface* decodePicture(const std::string& fullPath, unsigned pixelFormat, TexelSurvey* survey) {
     if (promisesTooMuch(fullPath)) {
         return nullptr;
     }
     SDL_Surface* decoded = IMG_Load(fullPath.c_str());
-    if (!decoded || pixelFormat == 0 || decoded->format->format == pixelFormat) {
-        return decoded;
-    }
-    if (swapsInPlace(decoded, pixelFormat)) {
-        // A fresh surface has never been blitted, so nothing has cached its old format.
-        if (SDL_PixelFormat* format = SDL_AllocFormat(pixelFormat)) {
-            swapRedAndBlue(decoded);
-            SDL_FreeFormat(decoded->format);
-            decoded->format = format;
-            return decoded;
-        }
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, pixelFormat, 0);
-    SDL_FreeSurface(decoded);
-    return converted;
+    return decoded ? inPixelFormat(decoded, pixelFormat, survey) : nullptr;
 }
 
 PicturePrefetch::~PicturePrefetch() { finish(); }
 
-void PicturePrefetch::start(const std::vector<std::string>& fullPaths, unsigned pixelFormat) {
+void PicturePrefetch::start(const std::vector<std::string>& fullPaths, unsigned pixelFormat, bool surveys) {
     finish();
     pixelFormat_ = pixelFormat;
+    surveys_ = surveys;
     for (const std::string& path : fullPaths) {
-        jobs_.push_back({path});
+        jobs_.push_back({path, nullptr, {}, false});
     }
     for (unsigned i = workerCountFor(jobs_.size()); i > 0; --i) {
         workers_.emplace_back([this] { decodeJobs(); });
@@ -118,9 +124,8 @@ void PicturePrefetch::decodeJobs() {
     while (nextJob_ < jobs_.size()) {
         Job& job = jobs_[nextJob_++];
         lock.unlock();
-        SDL_Surface* surface = decodePicture(job.path, pixelFormat_);
+        decode(job);
         lock.lock();
-        job.surface = surface;
         job.decoded = true;
         decoded_.notify_all();
     }
@@ -129,17 +134,23 @@ void PicturePrefetch::decodeJobs() {
     SDL_TLSCleanup();
 }
 
-SDL_Surface* PicturePrefetch::take(const std::string& fullPath) {
+// Only the job's own thread touches its surface and survey until it is marked decoded.
+void PicturePrefetch::decode(Job& job) const {
+    job.surface = decodePicture(job.path, pixelFormat_, surveys_ ? &job.survey : nullptr);
+}
+
+SDL_Surface* PicturePrefetch::take(const std::string& fullPath, TexelSurvey& survey) {
     std::unique_lock lock(mutex_);
     auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.path == fullPath; });
     if (job == jobs_.end()) {
         return nullptr;
     }
     if (workers_.empty() && !job->decoded) {
-        job->surface = decodePicture(job->path, pixelFormat_);
+        decode(*job);
         job->decoded = true;
     }
     decoded_.wait(lock, [&] { return job->decoded; });
+    survey = std::move(job->survey);
     return std::exchange(job->surface, nullptr);
 }
 

@@ -5,13 +5,17 @@
 #include <thread>
 #include <vector>
 
+#include "sdl/TexelSurvey.h"
+
 struct SDL_Surface;
 
 namespace engine {
 
 // The picture file decoded, its pixels in `pixelFormat` (an SDL_PIXELFORMAT_* value; 0
 // keeps the decoder's own order). Null when the file cannot be decoded or converted.
-SDL_Surface* decodePicture(const std::string& fullPath, unsigned pixelFormat);
+// Given a `survey`, the texels are surveyed into it, in the same pass that puts them in
+// order where there is one.
+SDL_Surface* decodePicture(const std::string& fullPath, unsigned pixelFormat, TexelSurvey* survey = nullptr);
 
 // Picture files decoded into surfaces on a few worker threads, ahead of the main thread
 // asking for them one by one. The workers decode, and put the pixels in the order the
@@ -23,25 +27,29 @@ public:
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
-    // Starts decoding, in the given order, into `pixelFormat` as decodePicture() does.
-    // What an earlier batch left untaken is dropped.
-    void start(const std::vector<std::string>& fullPaths, unsigned pixelFormat);
-    // The surface of a prefetched file, once decoded; the caller owns it. Null for a file
-    // that was not prefetched, or could not be decoded (the caller's own try says why).
-    SDL_Surface* take(const std::string& fullPath);
+    // Starts decoding, in the given order, into `pixelFormat` as decodePicture() does, the
+    // texels surveyed too when `surveys`. What an earlier batch left untaken is dropped.
+    void start(const std::vector<std::string>& fullPaths, unsigned pixelFormat, bool surveys);
+    // The surface of a prefetched file, once decoded, and its survey if one was asked for;
+    // the caller owns the surface. Null for a file that was not prefetched, or could not be
+    // decoded (the caller's own try says why).
+    SDL_Surface* take(const std::string& fullPath, TexelSurvey& survey);
 
 private:
     struct Job {
         std::string path;
         SDL_Surface* surface = nullptr;
+        TexelSurvey survey;
         bool decoded = false;
     };
+    void decode(Job& job) const;
     void decodeJobs();
     void finish();
 
     std::vector<Job> jobs_;
     std::size_t nextJob_ = 0;  // the next to decode, under mutex_
     unsigned pixelFormat_ = 0;
+    bool surveys_ = false;
     std::mutex mutex_;
     std::condition_variable decoded_;
     std::vector<std::thread> workers_;

@@ -88,7 +88,7 @@ SdlGraphicsDevice::~SdlGraphicsDevice() {
 }
 
 void SdlGraphicsDevice::prefetch(const std::vector<std::string>& fullPaths) {
-    prefetched_.start(fullPaths, pictureFormat());
+    prefetched_.start(fullPaths, pictureFormat(), software_);
 }
 
 // SDL's software blitters blend pictures fastest when they share the frame's pixel order
@@ -96,9 +96,10 @@ void SdlGraphicsDevice::prefetch(const std::vector<std::string>& fullPaths) {
 unsigned SdlGraphicsDevice::pictureFormat() const { return software_ ? SDL_PIXELFORMAT_ARGB8888 : 0; }
 
 unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) {
-    SDL_Surface* surface = prefetched_.take(fullPath);
+    TexelSurvey survey;
+    SDL_Surface* surface = prefetched_.take(fullPath, survey);
     if (!surface) {
-        surface = decodePicture(fullPath, pictureFormat());
+        surface = decodePicture(fullPath, pictureFormat(), software_ ? &survey : nullptr);
     }
     if (!surface) {
         error = IMG_GetError();
@@ -106,7 +107,7 @@ unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width,
     }
     width = surface->w;
     height = surface->h;
-    return adoptSurface(surface, error);
+    return adoptSurface(surface, software_ ? &survey : nullptr, error);
 }
 
 unsigned SdlGraphicsDevice::createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text,
@@ -118,7 +119,7 @@ unsigned SdlGraphicsDevice::createTextTexture(const std::string& fontPath, int p
     if (utf8Text.empty()) {
         width = 0;
         height = TTF_FontHeight(font);
-        return adoptSurface(emptyTextSurface(), error);
+        return adoptSurface(emptyTextSurface(), nullptr, error);
     }
     TTF_SetFontWrappedAlign(font, wrappedAlignment(hAlign));
     // White glyphs, so that the vertex colour gives the label its colour.
@@ -130,16 +131,21 @@ unsigned SdlGraphicsDevice::createTextTexture(const std::string& fontPath, int p
     }
     width = surface->w;
     height = surface->h;
-    return adoptSurface(surface, error);
+    return adoptSurface(surface, nullptr, error);
 }
 
-unsigned SdlGraphicsDevice::adoptSurface(SDL_Surface* surface, std::string& error) {
+unsigned SdlGraphicsDevice::adoptSurface(SDL_Surface* surface, TexelSurvey* surveyed, std::string& error) {
     if (!surface) {
         error = SDL_GetError();
         return 0;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    TexelSurvey survey = texture ? surveyOf(surface, software_) : TexelSurvey{};
+    TexelSurvey survey;
+    if (surveyed) {
+        survey = std::move(*surveyed);
+    } else if (texture) {
+        survey = surveyOf(surface, software_);
+    }
     SDL_FreeSurface(surface);
     if (!texture) {
         error = SDL_GetError();

@@ -53,7 +53,8 @@ public:
     SDL_Texture* sdlTexture(unsigned handle) const;
 
 private:
-    unsigned adoptSurface(SDL_Surface* surface, std::string& error);
+    // Surveys the surface's texels unless `surveyed` holds them already.
+    unsigned adoptSurface(SDL_Surface* surface, TexelSurvey* surveyed, std::string& error);
     unsigned pictureFormat() const;
     struct Slot {
         SDL_Texture* texture = nullptr;  // null marks a free slot

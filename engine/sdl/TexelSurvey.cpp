@@ -19,29 +19,51 @@ bool alphaOnTop(const SDL_Surface* surface) {
 
 Uint32 swapped(Uint32 p) { return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16); }
 
-// What every texel of a row has in common; the row's visible blocks go to the boxes.
+// What every texel of a row has in common.
 struct RowFacts {
     Uint32 allAlpha = kAlphaMask;  // AND of every texel's alpha
     Uint32 allTexels = kOpaqueWhite;
 };
+
+static_assert(AlphaBoxes::kBlockSide == 2, "the loop below takes a block's two texels of a row at a time");
+
+// One word of block columns: its texels two at a time, the facts gathered word by word,
+// which keeps the loop several times faster than a texel at a time.
+template <bool kSwap>
+std::uint64_t surveyWord(Uint32* texels, int count, RowFacts& facts) {
+    std::uint64_t blocks = 0;
+    Uint32 all = kOpaqueWhite;
+    int x = 0;
+    for (int bit = 0; x + 1 < count; x += 2, ++bit) {
+        const Uint32 p = texels[x];
+        const Uint32 q = texels[x + 1];
+        all &= p & q;
+        blocks |= std::uint64_t{((p | q) & kAlphaMask) != 0} << bit;
+        if constexpr (kSwap) {
+            texels[x] = swapped(p);
+            texels[x + 1] = swapped(q);
+        }
+    }
+    if (x < count) {
+        const Uint32 p = texels[x];
+        all &= p;
+        blocks |= std::uint64_t{(p & kAlphaMask) != 0} << (x / 2);
+        if constexpr (kSwap) {
+            texels[x] = swapped(p);
+        }
+    }
+    facts.allAlpha &= all;
+    facts.allTexels &= all;
+    return blocks;
+}
 
 template <bool kSwap>
 RowFacts surveyRow(Uint32* row, int width, AlphaBoxes& boxes, int y) {
     RowFacts facts;
     constexpr int kTexelsPerWord = kBlockColumnsPerWord * AlphaBoxes::kBlockSide;
     for (int start = 0, word = 0; start < width; start += kTexelsPerWord, ++word) {
-        const int end = start + kTexelsPerWord < width ? start + kTexelsPerWord : width;
-        std::uint64_t blocks = 0;
-        for (int x = start; x < end; ++x) {
-            const Uint32 p = row[x];
-            facts.allAlpha &= p;
-            facts.allTexels &= p;
-            blocks |= std::uint64_t{(p & kAlphaMask) != 0} << ((x - start) / AlphaBoxes::kBlockSide);
-            if constexpr (kSwap) {
-                row[x] = swapped(p);
-            }
-        }
-        if (blocks) {
+        const int count = width - start < kTexelsPerWord ? width - start : kTexelsPerWord;
+        if (const std::uint64_t blocks = surveyWord<kSwap>(row + start, count, facts)) {
             boxes.markRow(y, word, blocks);
         }
     }

@@ -66,6 +66,10 @@ TEST(AlphaBoxes, HoldEveryVisibleTexelOfTheRegionAndLittleMore) {
             << c.what << ": " << text(box);
         EXPECT_TRUE(SDL_IntersectRect(&box, &c.most, &most) && sameRect(most, box)) << c.what << ": " << text(box);
     }
+    // A visible texel alone in the last block of an odd-width row.
+    SDL_Surface* odd = pictureWith(5, 1, {{4, 0, 0xff000000u}});
+    EXPECT_TRUE(sameRect(engine::surveyTexels(odd, true).visible.boxWithin({0, 0, 5, 1}), SDL_Rect{4, 0, 1, 1}));
+    SDL_FreeSurface(odd);
     const SDL_Rect empty = boxes.boxWithin({20, 30, 100, 40});
     EXPECT_TRUE(empty.w == 0 && empty.h == 0) << text(empty);
     // What reaches outside the picture, or is of a picture never surveyed, is its own box.
@@ -121,7 +125,8 @@ void addPicture(engine::Renderer& list, unsigned texture, float left, float bott
 }
 
 // Only the visible box is drawn, at the picture's own size and scaled, half off the frame
-// or tinted: the frame's bytes are those of the whole picture drawn.
+// or tinted: the frame's bytes are those of the whole picture drawn. Its boxes are the
+// same whether the picture was decoded ahead on a worker or when it was asked for.
 TEST(AlphaBoxDrawing, DrawsTheSameBytesAsTheWholePicture) {
     engine::SdlLibraries libraries{false};
     const std::string png = ::testing::TempDir() + "sparse.png";
@@ -129,25 +134,30 @@ TEST(AlphaBoxDrawing, DrawsTheSameBytesAsTheWholePicture) {
         64, 48, {{20, 10, 0xff0000ffu}, {40, 30, 0x80ff0000u}, {33, 17, 0x0aff00ffu}, {21, 11, 0xff00ff00u}});
     ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
     SDL_FreeSurface(picture);
-    engine::SoftwareTarget target({160, 120});
-    engine::SdlGraphicsDevice device(target.renderer());
-    int width = 0;
-    int height = 0;
-    std::string error;
-    const unsigned texture = device.loadTexture(png, width, height, error);
-    ASSERT_NE(texture, 0u) << error;
-    engine::Renderer list;
-    list.clear();
-    addPicture(list, texture, 5, 7, 64, 48, 255);
-    addPicture(list, texture, 120, -20, 64, 48, 255);
-    addPicture(list, texture, 30, 50, 128, 64, 255);
-    addPicture(list, texture, 2, 3, 40, 30, 128);
-    device.render(list);
-    const std::vector<Uint8> boxes = framePixels(target);
-    device.setDrawEveryQuad(true);
-    device.render(list);
-    EXPECT_TRUE(framePixels(target) == boxes);
-    device.destroyTexture(texture);
+    for (const bool prefetched : {false, true}) {
+        engine::SoftwareTarget target({160, 120});
+        engine::SdlGraphicsDevice device(target.renderer());
+        if (prefetched) {
+            device.prefetch({png});
+        }
+        int width = 0;
+        int height = 0;
+        std::string error;
+        const unsigned texture = device.loadTexture(png, width, height, error);
+        ASSERT_NE(texture, 0u) << error;
+        engine::Renderer list;
+        list.clear();
+        addPicture(list, texture, 5, 7, 64, 48, 255);
+        addPicture(list, texture, 120, -20, 64, 48, 255);
+        addPicture(list, texture, 30, 50, 128, 64, 255);
+        addPicture(list, texture, 2, 3, 40, 30, 128);
+        device.render(list);
+        const std::vector<Uint8> boxes = framePixels(target);
+        device.setDrawEveryQuad(true);
+        device.render(list);
+        EXPECT_TRUE(framePixels(target) == boxes) << (prefetched ? "decoded ahead" : "decoded when asked for");
+        device.destroyTexture(texture);
+    }
 }
 
 }  // namespace
