@@ -13,7 +13,8 @@ struct Vertex {
 };
 
 // A function run by the renderer in draw order, between the quads queued before and
-// after it (the game's scissor switches use this).
+// after it (the game's scissor switches use this). A device may run it more than once a
+// frame (once more for each part of the output it redraws), so it only sets state.
 struct CustomCommand {
     std::function<void()> func;
     float globalZOrder = 0;
