@@ -20,6 +20,7 @@
 #include "sdl/FixedStep.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/PngFile.h"
+#include "sdl/SdlClipboard.h"
 #include "sdl/SdlGraphicsDevice.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlView.h"
@@ -112,6 +113,7 @@ struct WindowRunner::State {
 
     WindowRunOptions options;
     VideoLibraries libraries;
+    SdlClipboard clipboard;
     std::unique_ptr<AudioEngine> audio;
     std::unique_ptr<Window> window;
     std::unique_ptr<SdlGraphicsDevice> device;
@@ -287,12 +289,14 @@ WindowRunner::WindowRunner(WindowRunOptions options) : state_(std::make_unique<S
     View::setFactory([&s](const std::string& title) { return s.openView(title); });
     Director::instance().getEventDispatcher().setInputObserver(
         [&s](EventDispatcher::Input input, Vec2 location, KeyCode key) { s.recordInput(input, location, key); });
+    Clipboard::set(&s.clipboard);
 }
 
 WindowRunner::~WindowRunner() {
     Director::instance().getEventDispatcher().setInputObserver(nullptr);
     state_->recorder.finish();
     state_->session.reset();
+    Clipboard::set(nullptr);
 }
 
 // The recording begins once the window, and so the size the game lays out on, is there.

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "ReplaySharing.h"
+
 #include "core/FloatText.h"
 #include "runtime/TextWords.h"
 
@@ -64,7 +66,7 @@ Store flag(bool CommandLine::*member) {
     return [member](CommandLine& line, std::string_view) { return line.*member = true; };
 }
 
-const std::array<OptionKind, 20> kOptions{{
+const std::array<OptionKind, 21> kOptions{{
     {"--headless", "", Mode::Both, "run without a window: software renderer, fixed clock",
      flag(&CommandLine::headless)},
     {"--size", "WxH", Mode::Both, "frame size in pixels (1920x1080 headless, 1280x720 window)",
@@ -90,6 +92,8 @@ const std::array<OptionKind, 20> kOptions{{
      text(&CommandLine::recordInputPath)},
     {"--replay", "FILE", Mode::WindowOnly, "play a recorded session back in the window, its touches shown",
      text(&CommandLine::replayPath)},
+    {"--share-page", "URL", Mode::Both, "the page a copied replay link opens (the one scripts/play --web serves)",
+     text(&CommandLine::sharePage)},
     {"--host-refuse-achievements", "", Mode::Both, "the desktop host refuses every achievement report (tests)",
      flag(&CommandLine::refuseAchievements)},
     {"--script", "FILE", Mode::HeadlessOnly, "input script: one \"<frame> <command>\" a line",
@@ -153,6 +157,7 @@ void fillDefaults(CommandLine& line, const std::vector<const OptionKind*>& given
     if (!line.sizeGiven) line.size = line.headless ? kHeadlessSize : kWindowSize;
     if (!line.dataDirGiven) line.dataDir = defaultDataDir(environment);
     if (!wasGiven("--assets")) line.assetsDir = defaultAssets;
+    if (!wasGiven("--share-page")) line.sharePage = kDefaultSharePage;
     if (!line.languageGiven) line.language = defaultLanguage(environment);
 }
 

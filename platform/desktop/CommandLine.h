@@ -22,6 +22,7 @@ struct CommandLine {
     bool fullscreen = false;                // window only
     std::string recordInputPath;            // window only: the session's inputs go there as a replay
     std::string replayPath;                 // window only: a recorded session to play back visibly
+    std::string sharePage;                  // the page a copied replay link opens
     bool refuseAchievements = false;        // the desktop host refuses every achievement report
     std::string scriptPath;                 // headless only
     std::string tracePath;                  // headless, or a window's replay

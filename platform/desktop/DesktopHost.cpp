@@ -9,6 +9,7 @@
 #include "LeaderboardPanel.h"
 #include "Managers/DataMgr.h"
 #include "Managers/EventMgr.h"
+#include "core/Clipboard.h"
 #include "core/Log.h"
 
 namespace desktop {
@@ -42,7 +43,57 @@ void DesktopHost::reportLeaderboardRank() {
 
 void DesktopHost::showLeaderboardRank() {
     restoreFromStoreOnce();
-    DesktopHostPanel::open(LeaderboardPanel::create(leaderboard_.entries(), settings_.today(), settings_.inputKind()));
+    DesktopHostPanel::open(
+        LeaderboardPanel::create(leaderboard_.entries(), settings_.today(), settings_.inputKind(), replayButtons()));
+}
+
+std::vector<PanelButton> DesktopHost::replayButtons() {
+    if (!settings_.sessionReplay) {
+        return {};
+    }
+    const DesktopHostTexts& texts = desktopHostTexts();
+    return {{"CopyReplayLink", texts.copyReplayLink, [this] { copyReplayLink(); }},
+            {"SaveReplay", texts.saveReplay, [this] { saveSessionReplay(); }}};
+}
+
+std::string DesktopHost::replayToShare() {
+    std::string replay = settings_.sessionReplay();
+    if (replay.empty()) {
+        showHostNote(desktopHostTexts().noReplay);
+    }
+    return replay;
+}
+
+void DesktopHost::copyReplayLink() {
+    const std::string replay = replayToShare();
+    if (replay.empty()) {
+        return;
+    }
+    const DesktopHostTexts& texts = desktopHostTexts();
+    std::string link, error;
+    if (!replayLink(replay, settings_.sharePage, link, error) || !engine::Clipboard::instance().setText(link, error)) {
+        engine::log("Desktop host: the replay link was not copied: %s", error.c_str());
+        showHostNote(texts.replayNotShared + error);
+        return;
+    }
+    engine::log("Desktop host: replay link copied (%zu characters)", link.size());
+    showHostNote(texts.replayLinkCopied);
+}
+
+void DesktopHost::saveSessionReplay() {
+    const std::string replay = replayToShare();
+    if (replay.empty()) {
+        return;
+    }
+    const DesktopHostTexts& texts = desktopHostTexts();
+    std::string saved, error;
+    if (!saveReplay(settings_.dataDir, replay, settings_.timeStamp(), saved, error)) {
+        engine::log("Desktop host: the replay was not saved: %s", error.c_str());
+        showHostNote(texts.replayNotShared + error);
+        return;
+    }
+    engine::log("Desktop host: replay saved as %s", saved.c_str());
+    showHostNote(texts.replaySaved + saved);
 }
 
 // The report names no achievement: like the game service's host, this one asks the game

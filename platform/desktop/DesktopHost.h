@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "DesktopHostPanel.h"
 #include "DesktopHostUnlocks.h"
 #include "InputKind.h"
 #include "Leaderboard.h"
+#include "ReplaySharing.h"
 #include "core/Host.h"
 
 namespace desktop {
@@ -16,6 +19,13 @@ struct DesktopHostSettings {
     std::function<std::string()> today = todayLocalDate;
     // Asked each time a panel opens, so that a hint follows the device the player uses.
     std::function<InputKind()> inputKind = [] { return InputKind::MouseAndKeys; };
+    // The session being played as a replay: the leaderboard panel then offers to copy a
+    // link to it and to save it into the data folder. Unset: neither is offered. (Only
+    // what takes the same input in the window and in its replay may differ between them,
+    // so a replay played headless gets the same buttons.)
+    std::function<std::string()> sessionReplay = {};
+    std::string sharePage = kDefaultSharePage;
+    std::function<std::string()> timeStamp = localTimeStamp;  // names a saved replay
 };
 
 // The platform services on the desktop, for the window and the headless runs: a local
@@ -41,6 +51,11 @@ private:
     // store: its best score, and each achievement it holds as reported, dated today. Done
     // at the first call from the game, once the store has been opened.
     void restoreFromStoreOnce();
+    std::vector<PanelButton> replayButtons();
+    void copyReplayLink();
+    void saveSessionReplay();
+    // The session's replay, or "" with a note saying there is none.
+    std::string replayToShare();
 
     DesktopHostSettings settings_;
     bool restored_ = false;

@@ -36,14 +36,15 @@ bool isDate(const std::string& text) {
 
 }  // namespace
 
-std::string todayLocalDate() {
+std::string localTimeText(const char* format) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
+    char text[64];
+    return std::string(text, std::strftime(text, sizeof text, format, &local));
 }
+
+std::string todayLocalDate() { return localTimeText("%Y-%m-%d"); }
 
 DatedRecordFile::DatedRecordFile(const std::string& directory, const Format& format) :
     directory_(directory), path_((std::filesystem::path(directory) / format.fileName).string()), format_(format) {}

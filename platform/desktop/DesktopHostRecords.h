@@ -11,6 +11,8 @@ struct DatedRecord {
     bool operator==(const DatedRecord&) const = default;
 };
 
+// The local time now in strftime's `format` (at most 63 bytes of it).
+std::string localTimeText(const char* format);
 // Today's local date as "YYYY-MM-DD".
 std::string todayLocalDate();
 

@@ -20,7 +20,13 @@ constexpr DesktopHostTexts kEnglish{"Best scores",
                                     "",
                                     " new sketches: ",
                                     {"court line", "court fence", "boxwood", "sky and clouds", "grass", "trees",
-                                     "court colour", "birds", "a cat", "the kid", "buildings"}};
+                                     "court colour", "birds", "a cat", "the kid", "buildings"},
+                                    "Copy replay link",
+                                    "Save replay",
+                                    "Replay link copied",
+                                    "Replay saved: ",
+                                    "The replay was not kept: ",
+                                    "This game has no replay to share"};
 constexpr DesktopHostTexts kKorean{"최고 점수",
                                    "업적",
                                    "아직 기록이 없습니다",
@@ -32,7 +38,13 @@ constexpr DesktopHostTexts kKorean{"최고 점수",
                                    "새 스케치 ",
                                    "개: ",
                                    {"코트라인", "코트울타리", "회양목", "하늘과 구름", "잔디", "나무들", "코트 색",
-                                    "새들", "고양이", "아이", "건물들"}};
+                                    "새들", "고양이", "아이", "건물들"},
+                                   "리플레이 링크 복사",
+                                   "리플레이 저장",
+                                   "리플레이 링크를 복사했습니다",
+                                   "리플레이를 저장했습니다: ",
+                                   "리플레이를 남기지 못했습니다: ",
+                                   "이 게임에는 공유할 리플레이가 없습니다"};
 
 constexpr int kSceneryCount = static_cast<int>(std::size(kEnglish.sceneryNames));
 

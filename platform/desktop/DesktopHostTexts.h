@@ -20,6 +20,13 @@ struct DesktopHostTexts {
     const char* newSketchesBefore;  // several: these words, their count, the next words,
     const char* newSketchesAfter;   // then the scenery named
     const char* sceneryNames[11];   // the scenery of events 1..11, short, for a note naming several
+    // The leaderboard's buttons for the session being played, and their notes.
+    const char* copyReplayLink;
+    const char* saveReplay;
+    const char* replayLinkCopied;
+    const char* replaySaved;      // followed by the file's path in the data folder
+    const char* replayNotShared;  // followed by the reason
+    const char* noReplay;
 };
 
 bool isKoreanLanguage();

@@ -52,16 +52,23 @@ public:
     }
     void add(int eventNumber) {
         events_.push_back(eventNumber);
-        redraw();
-        restartTimer();
+        show(unlockNoteText(events_));
+    }
+    // The host's own words end the list of unlocks: a later unlock starts a new one.
+    void say(const std::string& text) {
+        events_.clear();
+        show(text);
     }
 
 private:
-    void redraw() {
+    void show(const std::string& text) {
+        redraw(text);
+        restartTimer();
+    }
+    void redraw(std::string text) {
         removeAllChildren(true);
         const NotePlace place = unlockNotePlace(engine::Director::instance().getWinSize());
         const float room = place.maxWidth - 2 * kTextMargin;
-        std::string text = unlockNoteText(events_);
         engine::Label* label = noteLabel(text);
         float height = kHeight;
         if (label->getContentSize().width > room) {
@@ -119,20 +126,36 @@ UnlockNote* noteUp(engine::Scene& scene) {
     return nullptr;
 }
 
-}  // namespace
-
-void showUnlockNote(int eventNumber) {
+// The note up in the running scene, or a new one; null without a scene.
+UnlockNote* noteToShow() {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene) {
-        engine::log("Desktop host: no running scene for the note of achievement %d", eventNumber);
-        return;
+        return nullptr;
     }
     UnlockNote* note = noteUp(*scene);
     if (!note) {
         note = UnlockNote::create();
         scene->addChild(note, kToastZ);
     }
-    note->add(eventNumber);
+    return note;
+}
+
+}  // namespace
+
+void showUnlockNote(int eventNumber) {
+    if (UnlockNote* note = noteToShow()) {
+        note->add(eventNumber);
+    } else {
+        engine::log("Desktop host: no running scene for the note of achievement %d", eventNumber);
+    }
+}
+
+void showHostNote(const std::string& text) {
+    if (UnlockNote* note = noteToShow()) {
+        note->say(text);
+    } else {
+        engine::log("Desktop host: no running scene for the note \"%s\"", text.c_str());
+    }
 }
 
 }  // namespace desktop

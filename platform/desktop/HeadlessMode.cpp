@@ -73,6 +73,19 @@ int playRun(engine::HeadlessRunner& runner, const engine::Script& script, const 
     return recorded ? result : kRunFailed;
 }
 
+// A recorded window session is played with the host it was recorded with, whose
+// leaderboard offers to share the session: that one, here.
+DesktopHostSettings hostSettingsOf(const CommandLine& commandLine, const ReplaySettings& replay,
+                                   std::function<void()> quit) {
+    DesktopHostSettings settings{
+        .dataDir = commandLine.dataDir, .refuseAchievements = commandLine.refuseAchievements, .quit = std::move(quit)};
+    if (replay.recordedWindow()) {
+        settings.sessionReplay = [&replay] { return replay.recordedSession(); };
+        settings.sharePage = commandLine.sharePage;
+    }
+    return settings;
+}
+
 // A recorded session's header fills in what the command line leaves out.
 bool applyReplayHeader(CommandLine& commandLine, ReplaySettings& replay) {
     std::string error;
@@ -101,9 +114,7 @@ int runHeadless(const CommandLine& given, const engine::ApplicationFactory& crea
             return kBadInput;
         }
         engine::HeadlessRunner runner(runOptionsOf(commandLine, createApplication));
-        DesktopHost host({.dataDir = commandLine.dataDir,
-                          .refuseAchievements = commandLine.refuseAchievements,
-                          .quit = [&runner] { runner.requestQuit(); }});
+        DesktopHost host(hostSettingsOf(commandLine, replay, [&runner] { runner.requestQuit(); }));
         const RunnerHost installed(runner, host);
         // The trace names the achievement of each report, as the host would ask for it.
         runner.setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });

@@ -21,39 +21,61 @@ constexpr float kScoreRight = 380.0f;
 constexpr float kDateLeft = 450.0f;
 constexpr float kMarkCentre = 420.0f;
 constexpr float kMarkWidth = 660.0f;
+constexpr float kButtonRoom = 120.0f;
+constexpr float kButtonHeight = 84.0f;
+constexpr float kButtonGap = 30.0f;
 constexpr engine::Vec2 kRightMiddle{1.0f, 0.5f};
 constexpr engine::Vec2 kLeftMiddle{0.0f, 0.5f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
-engine::Size bodySize(std::size_t rows) {
-    return rows == 0 ? engine::Size{kEmptyWidth, kEmptyHeight} : engine::Size{kWidth, kRowStep * rows};
+engine::Size bodySize(std::size_t rows, std::size_t buttons) {
+    const engine::Size rowsSize =
+        rows == 0 ? engine::Size{kEmptyWidth, kEmptyHeight} : engine::Size{kWidth, kRowStep * rows};
+    return {rowsSize.width, rowsSize.height + (buttons > 0 ? kButtonRoom : 0.0f)};
 }
 
 }  // namespace
 
 LeaderboardPanel* LeaderboardPanel::create(const std::vector<DatedRecord>& entries, const std::string& today,
-                                           InputKind input) {
-    return engine::createAutoreleased<LeaderboardPanel>(entries, today, input);
+                                           InputKind input, std::vector<PanelButton> buttons) {
+    return engine::createAutoreleased<LeaderboardPanel>(entries, today, input, std::move(buttons));
 }
 
-bool LeaderboardPanel::init(const std::vector<DatedRecord>& entries, const std::string& today, InputKind input) {
+// From the foot up: the closing hint, the buttons, the rows, the title.
+bool LeaderboardPanel::init(const std::vector<DatedRecord>& entries, const std::string& today, InputKind input,
+                            std::vector<PanelButton> buttons) {
     const DesktopHostTexts& texts = desktopHostTexts();
-    if (!initWithTitle("LeaderboardPanel", texts.leaderboardTitle, bodySize(entries.size()), input)) {
+    if (!initWithTitle("LeaderboardPanel", texts.leaderboardTitle, bodySize(entries.size(), buttons.size()), input)) {
         return false;
     }
+    const float rowsFoot = kHintRoom + (buttons.empty() ? 0.0f : kButtonRoom);
+    addButtonRow(std::move(buttons));
     if (entries.empty()) {
-        const float middle = kHintRoom + kEmptyHeight / 2;
+        const float middle = rowsFoot + kEmptyHeight / 2;
         addText(texts.noScores, kEmptyStyle, {kEmptyWidth / 2, middle + 34}, kCentre);
         fitWidth(addText(texts.noScoresHint, kEmptyHintStyle, {kEmptyWidth / 2, middle - 40}, kCentre),
                  kEmptyWidth - 80);
     }
     // Best first, from the top of the body down.
-    const float top = kHintRoom + kRowStep * static_cast<float>(entries.size());
+    const float top = rowsFoot + kRowStep * static_cast<float>(entries.size());
     for (std::size_t rank = 0; rank < entries.size(); ++rank) {
         const float y = top - kRowStep * (static_cast<float>(rank) + 0.5f);
         addRow(rank, entries[rank], entries[rank].date == today, y);
     }
     return true;
+}
+
+void LeaderboardPanel::addButtonRow(std::vector<PanelButton> buttons) {
+    if (buttons.empty()) {
+        return;
+    }
+    const auto count = static_cast<float>(buttons.size());
+    const float buttonWidth = (width() - kButtonGap * (count + 1)) / count;
+    const float y = kHintRoom + kButtonRoom / 2;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const float x = kButtonGap + (buttonWidth + kButtonGap) * static_cast<float>(i) + buttonWidth / 2;
+        addButton(std::move(buttons[i]), {x, y}, {buttonWidth, kButtonHeight});
+    }
 }
 
 void LeaderboardPanel::addRow(std::size_t rank, const DatedRecord& entry, bool today, float y) {

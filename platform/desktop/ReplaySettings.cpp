@@ -64,6 +64,7 @@ bool ReplaySettings::apply(CommandLine& commandLine, const std::string& scriptTe
         std::fprintf(stderr, "sketch-hoops: %s: %s\n", named.c_str(), mismatch.c_str());
     }
     recordedWindow_ = header.windowSize;
+    recordedSession_ = scriptText;
     if (!commandLine.sizeGiven) commandLine.size = header.windowSize;
     if (!commandLine.seed) commandLine.seed = header.seed;
     if (!commandLine.languageGiven) commandLine.language = header.language;

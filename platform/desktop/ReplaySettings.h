@@ -32,10 +32,13 @@ public:
 
     // The window size the session was recorded in, once a header has been applied.
     std::optional<engine::Size> recordedWindow() const { return recordedWindow_; }
+    // The recorded session as loaded, once a header has been applied; "" before.
+    const std::string& recordedSession() const { return recordedSession_; }
 
 private:
     std::filesystem::path ownFolder_;
     std::optional<engine::Size> recordedWindow_;
+    std::string recordedSession_;
 };
 
 }  // namespace desktop

@@ -94,11 +94,13 @@ int playInWindow(const CommandLine& commandLine, const engine::ApplicationFactor
     if (!commandLine.tracePath.empty()) {
         trace.emplace(commandLine.tracePath);
     }
+    engine::WindowRunner* running = nullptr;
     DesktopHost host({.dataDir = commandLine.dataDir,
                       .refuseAchievements = commandLine.refuseAchievements,
-                      .quit = engine::WindowRunner::requestQuit});
+                      .quit = engine::WindowRunner::requestQuit,
+                      .sessionReplay = [&running] { return running ? running->recordedInputs() : std::string(); },
+                      .sharePage = commandLine.sharePage});
     engine::WindowRunOptions options = windowOptionsOf(commandLine, createApplication);
-    engine::WindowRunner* running = nullptr;
     bool captured = true;
     if (replay) {
         replay->capture = [&](const engine::ScriptCommand& command) {

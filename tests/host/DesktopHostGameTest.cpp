@@ -10,7 +10,9 @@
 #include "DesktopHostToast.h"
 #include "HostGameTest.h"
 #include "Managers/DataMgr.h"
+#include "core/Clipboard.h"
 #include "headless/ScriptPlayer.h"
+#include "runtime/ShareCode.h"
 
 namespace {
 
@@ -309,6 +311,101 @@ TEST_F(DesktopHostGameTest, LeavingThroughTheExitMenuEndsTheRun) {
     EXPECT_EQ(engine::playScript(runner(), later, std::nullopt), 0);
     EXPECT_EQ(runner().frame(), frame);
     EXPECT_EQ(findNode("LayerPauseMenu"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kSessionReplay =
+    "# sketch-hoops replay 1\n# version 0.1.0\n# size 1280x720\n# seed 7\n# lang en\n206 down 640 186.5\n207 up 640 "
+    "186.5\n";
+
+// The session being played, offered by the leaderboard panel: its link on the clipboard,
+// or its file in the data folder, each named by a note; the panel stays open.
+class ReplaySharingTest : public DesktopHostGameTest {
+protected:
+    void openLeaderboard(std::string replay) {
+        adjustHost_ = [this, replay](desktop::DesktopHostSettings& settings) {
+            settings.sessionReplay = [replay] { return replay; };
+            settings.sharePage = "https://hoops.example/play/index.html#old";
+            settings.timeStamp = [this] { return stamp_; };
+        };
+        launchWithHost({});
+        runLogo();
+        tapStartAndWaitForPlay();
+        openPauseMenu();
+        tapOn("btn_rank_01@1920.png");
+        ASSERT_NE(sceneChild("LeaderboardPanel"), nullptr);
+    }
+    void press(const std::string& button) {
+        const engine::Node* sheet = findNode(button);
+        ASSERT_NE(sheet, nullptr) << button << " is not on the panel";
+        const engine::Size size = sheet->getContentSize();
+        tapAt(sheet->getNodeToWorldTransform().apply({size.width / 2, size.height / 2}));
+        ASSERT_NE(sceneChild("LeaderboardPanel"), nullptr) << "a button closed the panel";
+    }
+
+    std::string stamp_ = "2025-03-04-10-20-30";
+    std::string error_;
+};
+
+TEST_F(ReplaySharingTest, TheCopiedLinkCarriesTheSessionToTheSharePage) {
+    openLeaderboard(kSessionReplay);
+    EXPECT_TRUE(contains(textsOf(sceneChild("LeaderboardPanel")), "Copy replay link"));
+    press("CopyReplayLink");
+    const std::string link = engine::Clipboard::instance().text();
+    const std::string page = "https://hoops.example/play/index.html#replay=";
+    ASSERT_TRUE(link.starts_with(page)) << link;
+    std::string decoded, error;
+    ASSERT_TRUE(engine::decodeShareCode(link.substr(page.size()), decoded, error)) << error;
+    EXPECT_EQ(decoded, kSessionReplay);
+    EXPECT_EQ(visibleNotes(), std::vector<std::string>{"Replay link copied"});
+}
+
+TEST_F(ReplaySharingTest, SavedReplaysAreDatedFilesInTheDataFolder) {
+    openLeaderboard(kSessionReplay);
+    press("SaveReplay");
+    EXPECT_EQ(readFile(dataDir() / "replays/sketch-hoops-2025-03-04-10-20-30.replay"), kSessionReplay);
+    EXPECT_EQ(visibleNotes(),
+              std::vector<std::string>{"Replay saved: replays/sketch-hoops-2025-03-04-10-20-30.replay"});
+    press("SaveReplay");
+    EXPECT_EQ(readFile(dataDir() / "replays/sketch-hoops-2025-03-04-10-20-30-2.replay"), kSessionReplay);
+    EXPECT_EQ(visibleNotes(),
+              std::vector<std::string>{"Replay saved: replays/sketch-hoops-2025-03-04-10-20-30-2.replay"});
+}
+
+TEST_F(ReplaySharingTest, AReplayThatCannotBeKeptIsNamed) {
+    openLeaderboard(kSessionReplay);
+    std::ofstream(dataDir() / "replays") << "a file where the folder goes";
+    press("SaveReplay");
+    const std::vector<std::string> notes = visibleNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes.front().starts_with("The replay was not kept: cannot create ")) << notes.front();
+}
+
+// Only what the recorder writes has a share code: a script's shot line has none.
+TEST_F(ReplaySharingTest, AScriptThatIsNoRecordingHasNoLink) {
+    openLeaderboard(kSessionReplay + "300 shot here.png\n");
+    engine::Clipboard::instance().setText("before", error_);
+    press("CopyReplayLink");
+    const std::vector<std::string> notes = visibleNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes.front().starts_with("The replay was not kept: ")) << notes.front();
+    EXPECT_EQ(engine::Clipboard::instance().text(), "before");
+}
+
+TEST_F(ReplaySharingTest, WithoutInputsThereIsNothingToShare) {
+    openLeaderboard("");
+    press("SaveReplay");
+    EXPECT_EQ(visibleNotes(), std::vector<std::string>{"This game has no replay to share"});
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "replays"));
+}
+
+TEST_F(ReplaySharingTest, AClickBesideTheButtonsStillCloses) {
+    openLeaderboard(kSessionReplay);
+    tapOn("btn_play_01@1920.png");
+    EXPECT_EQ(openPanel(), nullptr);
 }
 
 }  // namespace

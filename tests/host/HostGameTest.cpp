@@ -73,6 +73,9 @@ void DesktopHostGameTest::launchWithHost(const game_test::GameOptions& options, 
         runner().requestQuit();
     };
     settings.today = [] { return std::string(kToday); };
+    if (adjustHost_) {
+        adjustHost_(settings);
+    }
     host_ = std::make_unique<desktop::DesktopHost>(settings);
     runner().setHost(host_.get());
     runner().setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });

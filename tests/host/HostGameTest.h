@@ -1,6 +1,7 @@
 #pragma once
 // A whole game on the desktop host, driven headless with a fixed date, and what the tests
 // read off the scene: label texts, the unlock notes on screen, where a node is drawn.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ protected:
     static engine::Node* openPanel();
 
     std::unique_ptr<desktop::DesktopHost> host_;
+    // Applied to the host's settings as the game is launched.
+    std::function<void(desktop::DesktopHostSettings&)> adjustHost_;
     int quitRequests_ = 0;
 };
 

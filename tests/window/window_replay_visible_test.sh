@@ -5,8 +5,9 @@
 # it) and the same stored progress, ending by itself where the session ended (its exit);
 # the session's touch shows as a dot that fades once it is lifted. Played again in a
 # window of another shape, the game keeps the recorded frame and plays the same. A file
-# that is not a replay is named, with exit code 2 and no window. With
-# SKETCH_WINDOW_SHOTS=DIR the replay's shots are kept there.
+# that is not a replay is named, with exit code 2 and no window. "Save replay" on the
+# leaderboard writes the session so far into the data folder, as a file that replays
+# headless. With SKETCH_WINDOW_SHOTS=DIR the replay's shots are kept there.
 set -euo pipefail
 
 # shellcheck source=window_session.sh
@@ -95,6 +96,40 @@ replay_in_window "$work/square.jsonl" --size 720x720
 compare "$work/square.jsonl"
 [ "$(identify -format '%wx%h' "$work/held.png")" = "720x720" ] || fail "the square replay's shots are not 720x720"
 if [ -n "${SKETCH_WINDOW_SHOTS:-}" ]; then cp "$work/held.png" "$SKETCH_WINDOW_SHOTS/square-held.png"; fi
+
+# Saved from the leaderboard while playing: the session so far, as a file that replays headless.
+rm -rf "$work/data"
+start_game --data-dir "$work/data"
+wait_for_screen start_screen 30
+click_design 960 280
+throw_ball
+wait_for_screen play_screen 15
+click_design 1840 1000
+wait_for_screen pause_menu 5
+click_design 660 500
+sleep 1
+# "Save replay", the right one of the panel's buttons, below its middle.
+xdotool mousemove "$(( width / 2 + 220 * width / design_width ))" "$(( height / 2 + 85 * width / design_width ))" click 1
+sleep 1
+import -window root "$work/saved.png"
+if [ -n "${SKETCH_WINDOW_SHOTS:-}" ]; then cp "$work/saved.png" "$SKETCH_WINDOW_SHOTS/replay-saved.png"; fi
+cp "$work/game.log" "$work/game.saving.log"
+kill -TERM "$game"
+wait "$game" || true
+game=""
+saved=$(find "$work/data/replays" -name 'sketch-hoops-*.replay' 2>/dev/null | head -n 1)
+[ -n "$saved" ] || fail "Save replay wrote no file into the data folder's replays/: $(ls -R "$work/data")"
+grep -q "Desktop host: replay saved as replays/" "$work/game.saving.log" || fail "no line names the saved replay"
+"$binary" --headless --script "$saved" --trace "$work/saved.jsonl" >"$work/saved.log" 2>&1 ||
+  { cat "$work/saved.log"; fail "the saved replay does not play headless"; }
+python3 - "$work/game.saving.log" "$work/saved.jsonl" <<'PY' || fail "the saved replay differs from the session"
+import json, re, sys
+pattern = re.compile(r"Gauge Scale value = [0-9.]+")
+played = pattern.findall(open(sys.argv[1]).read())
+replayed = [m for e in map(json.loads, open(sys.argv[2])) if e["ev"] == "log" for m in pattern.findall(e["text"])]
+if len(played) != 1 or played != replayed:
+    sys.exit(f"throws in the session {played}, in the saved replay {replayed}")
+PY
 
 # Not a replay: named, exit 2, no window.
 printf '0 down 1 1\n' >"$work/plain.txt"
