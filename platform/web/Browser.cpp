@@ -13,6 +13,8 @@ void push(const SDL_Event& event) {
     SDL_PushEvent(&copy);
 }
 
+EM_JS(void, pageOfferShare, (const char* code), { sketchPage.offerShare(UTF8ToString(code)); });
+
 }  // namespace
 
 extern "C" {
@@ -38,6 +40,10 @@ namespace web {
 void showClosingScreen() { EM_ASM(sketchPage.showClosingScreen();); }
 
 void saveStorage() { EM_ASM(sketchPage.saveStorage();); }
+
+void offerShare(const std::string& code) { pageOfferShare(code.c_str()); }
+
+void withdrawShare() { EM_ASM(sketchPage.withdrawShare();); }
 
 // A coarse main pointer is a finger; a phone with a mouse attached reports a fine one.
 bool touchScreen() { return EM_ASM_INT(return window.matchMedia('(pointer: coarse)').matches ? 1 : 0;) != 0; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace web {
 
@@ -6,5 +7,7 @@ namespace web {
 void showClosingScreen();  // a page cannot close itself: it shows a "play again" link
 void saveStorage();        // IndexedDB gets what the data folder holds now
 bool touchScreen();        // the main pointer is a finger, as on a phone or a tablet
+void offerShare(const std::string& code);  // "share this game", with the session's share code
+void withdrawShare();
 
 }  // namespace web

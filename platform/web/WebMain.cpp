@@ -13,6 +13,7 @@
 #include "App/StartHook.h"
 #include "Browser.h"
 #include "DesktopHost.h"
+#include "PageSession.h"
 #include "WebScript.h"
 #include "WindowTrace.h"
 #include "core/Director.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* kDataDir = "/data";
 constexpr const char* kAssetsDir = "/assets";
+constexpr const char* kReplaysDir = "/data/replays";
 constexpr double kScriptStep = 1.0 / 60.0;
 
 // The page passes its query as words: "script FILE", "trace", "seed N", "lang CODE",
@@ -84,6 +86,8 @@ public:
         if (script) {
             script_.emplace(std::move(*script), trace_->trace(),
                             static_cast<float>(emscripten_get_device_pixel_ratio()));
+        } else {
+            session_.emplace(*runner_, kReplaysDir);
         }
     }
 
@@ -99,6 +103,9 @@ public:
     }
 
     bool scripted() const { return script_.has_value(); }
+    void keepSession() {
+        if (session_) session_->keep();
+    }
     unsigned long frameNumber() const { return frame_; }
 
     // False once the game has ended.
@@ -110,6 +117,7 @@ public:
         clock_.now += kScriptStep;
         const bool running = runner_->stepFrame();
         ++frame_;
+        if (session_) session_->afterFrame(frame_);
         if (trace_) trace_->trace().setFrame(frame_);
         printTrace();
         if (script_) script_->printDumps();
@@ -125,6 +133,7 @@ private:
         options.dataDir = kDataDir;
         options.language = page.language;
         options.seed = page.seed;
+        options.version = SKETCH_VERSION;
         if (scripted) {
             options.clock = [this] { return clock_.now; };
         }
@@ -143,6 +152,7 @@ private:
     FixedClock clock_;
     std::optional<engine::WindowRunner> runner_;
     std::optional<web::WebScript> script_;
+    std::optional<web::PageSession> session_;  // a game the player plays: kept, and shared once over
     unsigned long frame_ = 0;
 };
 
@@ -150,6 +160,7 @@ std::unique_ptr<WebGame> game;
 
 void endGame() {
     emscripten_cancel_main_loop();
+    game->keepSession();
     game.reset();  // the store's last flush happens here
     web::saveStorage();
     web::showClosingScreen();
@@ -181,6 +192,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sketch_pump() {
     if (game && !game->scripted()) {
         browserFrame();
     }
+}
+
+// The page is being left or hidden: the session so far goes to the shelf (the page then saves).
+extern "C" EMSCRIPTEN_KEEPALIVE void sketch_keep_session() {
+    if (game) game->keepSession();
 }
 
 // How many frames have run: what a test waits on.

@@ -107,7 +107,10 @@ var sketchPage = (function () {
       if (ended) return;
       Module._sketch_visibility(document.hidden ? 1 : 0);
       // A hidden tab gets no frames: the game hears of it now, and saves.
-      if (document.hidden) Module._sketch_pump();
+      if (document.hidden) {
+        Module._sketch_pump();
+        Module._sketch_keep_session();
+      }
     });
   }
 
@@ -128,6 +131,7 @@ var sketchPage = (function () {
 
   function showClosingScreen() {
     ended = true;
+    sketchShare.withdraw();
     document.getElementById('canvas').style.display = 'none';
     document.getElementById('closing').hidden = false;
   }
@@ -142,7 +146,12 @@ var sketchPage = (function () {
     followVisibility();
     firstTap();
   };
-  addEventListener('pagehide', function () { if (typeof FS !== 'undefined') saveStorage(); });
+  // What has been played of this session is kept before the page goes.
+  addEventListener('pagehide', function () {
+    if (runtimeInitialized && !ended) Module._sketch_keep_session();
+    if (typeof FS !== 'undefined') saveStorage();
+  });
 
-  return { saveStorage: saveStorage, showClosingScreen: showClosingScreen };
+  return { saveStorage: saveStorage, showClosingScreen: showClosingScreen,
+           offerShare: sketchShare.offer, withdrawShare: sketchShare.withdraw };
 })();

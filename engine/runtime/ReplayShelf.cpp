@@ -1,0 +1,84 @@
+#include "runtime/ReplayShelf.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "core/DurableFile.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kPrefix = "session-";
+constexpr std::string_view kSuffix = ".replay";
+constexpr int kNumberDigits = 6;
+
+// The session number a file of the shelf carries in its name; 0 for any other file.
+unsigned long numberOf(const std::string& name) {
+    if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix)) {
+        return 0;
+    }
+    const char* first = name.data() + kPrefix.size();
+    const char* last = name.data() + name.size() - kSuffix.size();
+    unsigned long number = 0;
+    const auto [end, error] = std::from_chars(first, last, number);
+    return error == std::errc() && end == last ? number : 0;
+}
+
+std::string nameOf(unsigned long number) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%0*lu", kNumberDigits, number);
+    return std::string(kPrefix) + digits + std::string(kSuffix);
+}
+
+// The numbers of the sessions on the shelf, oldest first.
+std::vector<unsigned long> sessionsIn(const std::filesystem::path& folder, std::error_code& error) {
+    std::vector<unsigned long> numbers;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (const unsigned long number = numberOf(it->path().filename().string()); number > 0) {
+            numbers.push_back(number);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+}  // namespace
+
+ReplayShelf::ReplayShelf(std::string folder, std::size_t kept) : folder_(std::move(folder)) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    std::vector<unsigned long> sessions = error ? std::vector<unsigned long>{} : sessionsIn(folder_, error);
+    if (error) {
+        std::fprintf(stderr, "sketch-hoops: the replay folder %s cannot be used: %s\n", folder_.c_str(),
+                     error.message().c_str());
+        failed_ = true;
+    }
+    const std::size_t older = kept > 0 ? kept - 1 : 0;
+    for (std::size_t i = 0; i + older < sessions.size(); ++i) {
+        std::filesystem::remove(std::filesystem::path(folder_) / nameOf(sessions[i]), error);
+    }
+    path_ = (std::filesystem::path(folder_) / nameOf(sessions.empty() ? 1 : sessions.back() + 1)).string();
+}
+
+bool ReplayShelf::keep(const std::string& replay) {
+    if (hasWritten_ && replay.size() == written_) {
+        return true;
+    }
+    std::string error;
+    if (!writeDurably(folder_, path_, replay, error)) {
+        if (!failed_) {
+            std::fprintf(stderr, "sketch-hoops: cannot keep the replay %s: %s\n", path_.c_str(), error.c_str());
+        }
+        failed_ = true;
+        return false;
+    }
+    written_ = replay.size();
+    hasWritten_ = true;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "PageSession.h"
+
+#include <cstdio>
+
+#include "Browser.h"
+#include "core/Director.h"
+#include "core/Scene.h"
+#include "runtime/ShareCode.h"
+#include "sdl/WindowRunner.h"
+
+namespace web {
+
+namespace {
+
+// The game-over board is a layer of its own over the play field while it shows.
+bool gameOverShown() {
+    const engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) {
+        return false;
+    }
+    for (const engine::Node* child : scene->getChildren()) {
+        if (child->getName() == "LayerGameOver") {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+PageSession::PageSession(const engine::WindowRunner& runner, const std::string& folder) :
+    runner_(runner), shelf_(folder) {}
+
+void PageSession::afterFrame(unsigned long frame) {
+    const bool over = gameOverShown();
+    if (over && !overShown_) {
+        gameOver();
+    } else if (!over && overShown_) {
+        withdrawShare();
+    }
+    overShown_ = over;
+    if (frame >= lastKeep_ + kFramesBetweenKeeps) {
+        lastKeep_ = frame;
+        keep();
+    }
+}
+
+void PageSession::keep() { shelf_.keep(runner_.recordedInputs()); }
+
+// The link carries the session as it stands at the board: played back, it ends there.
+void PageSession::gameOver() {
+    keep();
+    std::string code, error;
+    if (!engine::encodeShareCode(runner_.recordedInputs(), code, error)) {
+        std::fprintf(stderr, "sketch-hoops: this game cannot be shared: %s\n", error.c_str());
+        return;
+    }
+    offerShare(code);
+}
+
+}  // namespace web
