@@ -48,30 +48,33 @@ std::vector<unsigned long> sessionsIn(const std::filesystem::path& folder, std::
 
 }  // namespace
 
-ReplayShelf::ReplayShelf(std::string folder, std::size_t kept) : folder_(std::move(folder)) {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    std::vector<unsigned long> sessions = error ? std::vector<unsigned long>{} : sessionsIn(folder_, error);
-    if (error) {
-        std::fprintf(stderr, "sketch-hoops: the replay folder %s cannot be used: %s\n", folder_.c_str(),
-                     error.message().c_str());
-        failed_ = true;
+ReplayShelf::ReplayShelf(std::string folder, std::size_t kept) : folder_(std::move(folder)), kept_(kept) {}
+
+bool ReplayShelf::makeRoom(std::string& error) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder_, failure);
+    const std::vector<unsigned long> sessions = failure ? std::vector<unsigned long>{} : sessionsIn(folder_, failure);
+    if (failure) {
+        error = "the folder cannot be used: " + failure.message();
+        return false;
     }
-    const std::size_t older = kept > 0 ? kept - 1 : 0;
+    const std::size_t older = kept_ > 0 ? kept_ - 1 : 0;
     for (std::size_t i = 0; i + older < sessions.size(); ++i) {
-        std::filesystem::remove(std::filesystem::path(folder_) / nameOf(sessions[i]), error);
+        std::filesystem::remove(std::filesystem::path(folder_) / nameOf(sessions[i]), failure);
     }
     path_ = (std::filesystem::path(folder_) / nameOf(sessions.empty() ? 1 : sessions.back() + 1)).string();
+    return true;
 }
 
+// A failure is named once; later keeps go on trying, quietly.
 bool ReplayShelf::keep(const std::string& replay) {
     if (hasWritten_ && replay.size() == written_) {
         return true;
     }
     std::string error;
-    if (!writeDurably(folder_, path_, replay, error)) {
+    if ((path_.empty() && !makeRoom(error)) || !writeDurably(folder_, path_, replay, error)) {
         if (!failed_) {
-            std::fprintf(stderr, "sketch-hoops: cannot keep the replay %s: %s\n", path_.c_str(), error.c_str());
+            std::fprintf(stderr, "sketch-hoops: cannot keep the replay in %s: %s\n", folder_.c_str(), error.c_str());
         }
         failed_ = true;
         return false;

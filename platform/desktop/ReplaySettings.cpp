@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/FileUtils.h"
-#include "core/KeyValueStore.h"
 #include "runtime/ReplayHeader.h"
 
 namespace desktop {
@@ -20,8 +19,9 @@ std::filesystem::path freshFolder() {
     return pattern;
 }
 
-// Written before the run begins, so that the trace shows none of it.
-void storeProgress(const std::string& folder, const std::vector<engine::KeyValueStore::Entry>& entries) {
+}  // namespace
+
+void storeReplayProgress(const std::string& folder, const std::vector<engine::KeyValueStore::Entry>& entries) {
     engine::KeyValueStore& store = engine::KeyValueStore::instance();
     store.open(folder);
     for (const engine::KeyValueStore::Entry& entry : entries) {
@@ -33,8 +33,6 @@ void storeProgress(const std::string& folder, const std::vector<engine::KeyValue
     }
     store.flush();
 }
-
-}  // namespace
 
 ReplaySettings::~ReplaySettings() {
     if (!ownFolder_.empty()) {
@@ -71,7 +69,7 @@ bool ReplaySettings::apply(CommandLine& commandLine, const std::string& scriptTe
     if (!commandLine.dataDirGiven) {
         ownFolder_ = freshFolder();
         commandLine.dataDir = ownFolder_.string();
-        storeProgress(commandLine.dataDir, header.store);
+        storeReplayProgress(commandLine.dataDir, header.store);
     }
     return true;
 }

@@ -14,6 +14,7 @@ void push(const SDL_Event& event) {
 }
 
 EM_JS(void, pageOfferShare, (const char* code), { sketchPage.offerShare(UTF8ToString(code)); });
+EM_JS(void, pageShowReplayProblem, (const char* why), { sketchPage.showReplayProblem(UTF8ToString(why)); });
 
 }  // namespace
 
@@ -44,6 +45,10 @@ void saveStorage() { EM_ASM(sketchPage.saveStorage();); }
 void offerShare(const std::string& code) { pageOfferShare(code.c_str()); }
 
 void withdrawShare() { EM_ASM(sketchPage.withdrawShare();); }
+
+void showWatching() { EM_ASM(sketchPage.showWatching();); }
+
+void showReplayProblem(const std::string& why) { pageShowReplayProblem(why.c_str()); }
 
 // A coarse main pointer is a finger; a phone with a mouse attached reports a fine one.
 bool touchScreen() { return EM_ASM_INT(return window.matchMedia('(pointer: coarse)').matches ? 1 : 0;) != 0; }

@@ -9,5 +9,7 @@ void saveStorage();        // IndexedDB gets what the data folder holds now
 bool touchScreen();        // the main pointer is a finger, as on a phone or a tablet
 void offerShare(const std::string& code);  // "share this game", with the session's share code
 void withdrawShare();
+void showWatching();                             // a shared game is playing, not the player
+void showReplayProblem(const std::string& why);  // on the page and the console
 
 }  // namespace web

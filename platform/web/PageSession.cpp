@@ -26,6 +26,14 @@ bool gameOverShown() {
     return false;
 }
 
+// The header is all comment lines and the inputs follow it: a session whose last line is
+// a comment has had none.
+bool hasInputs(const std::string& replay) {
+    const std::size_t lastLine = replay.size() < 2 ? 0 : replay.rfind('\n', replay.size() - 2);
+    const std::size_t start = lastLine == std::string::npos ? 0 : lastLine + 1;
+    return start < replay.size() && replay[start] != '#';
+}
+
 }  // namespace
 
 PageSession::PageSession(const engine::WindowRunner& runner, const std::string& folder) :
@@ -45,7 +53,12 @@ void PageSession::afterFrame(unsigned long frame) {
     }
 }
 
-void PageSession::keep() { shelf_.keep(runner_.recordedInputs()); }
+// A visit without a single touch pushes no game off the shelf.
+void PageSession::keep() {
+    if (hasInputs(runner_.recordedInputs())) {
+        shelf_.keep(runner_.recordedInputs());
+    }
+}
 
 // The link carries the session as it stands at the board: played back, it ends there.
 void PageSession::gameOver() {

@@ -13,6 +13,7 @@
 #include "App/StartHook.h"
 #include "Browser.h"
 #include "DesktopHost.h"
+#include "PageReplay.h"
 #include "PageSession.h"
 #include "WebScript.h"
 #include "WindowTrace.h"
@@ -29,9 +30,10 @@ constexpr const char* kReplaysDir = "/data/replays";
 constexpr double kScriptStep = 1.0 / 60.0;
 
 // The page passes its query as words: "script FILE", "trace", "seed N", "lang CODE",
-// "size WxH".
+// "size WxH", and a shared game from its fragment as "replay CODE".
 struct PageOptions {
     std::string scriptPath;
+    std::optional<std::string> replayCode;
     bool trace = false;
     std::optional<std::uint32_t> seed;
     std::string language = "en";
@@ -47,6 +49,8 @@ PageOptions pageOptionsOf(int argc, char** argv) {
             options.trace = true;
         } else if (word == "script" && *value) {
             options.scriptPath = argv[++i];
+        } else if (word == "replay" && i + 1 < argc) {
+            options.replayCode = argv[++i];
         } else if (word == "seed" && *value) {
             options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (word == "lang" && *value) {
@@ -72,12 +76,15 @@ struct FixedClock {
 
 class WebGame {
 public:
-    explicit WebGame(const PageOptions& page, std::optional<engine::Script> script) :
-        host_({.dataDir = kDataDir, .quit = engine::WindowRunner::requestQuit, .inputKind = inputKindOfPage}) {
+    WebGame(const PageOptions& page, std::optional<engine::Script> script, std::optional<web::PageReplay> replay) :
+        host_({.dataDir = replay ? replay->dataDir : kDataDir,
+               .quit = engine::WindowRunner::requestQuit,
+               .inputKind = inputKindOfPage}) {
         if (page.trace || script) {
             trace_.emplace();
         }
-        runner_.emplace(runOptionsOf(page, script.has_value()));
+        watching_ = replay.has_value();
+        runner_.emplace(runOptionsOf(page, script.has_value(), std::move(replay)));
         if (trace_) {
             trace_->observe(host_);
         } else {
@@ -86,7 +93,7 @@ public:
         if (script) {
             script_.emplace(std::move(*script), trace_->trace(),
                             static_cast<float>(emscripten_get_device_pixel_ratio()));
-        } else {
+        } else if (!watching_) {
             session_.emplace(*runner_, kReplaysDir);
         }
     }
@@ -107,10 +114,11 @@ public:
         if (session_) session_->keep();
     }
     unsigned long frameNumber() const { return frame_; }
+    unsigned long stepNumber() const { return runner_->steps(); }
 
     // False once the game has ended.
     bool frame() {
-        if (trace_) trace_->trace().setFrame(frame_);
+        countFrame();
         if (script_ && !script_->applyFrame(frame_)) {
             engine::WindowRunner::requestQuit();
         }
@@ -118,14 +126,15 @@ public:
         const bool running = runner_->stepFrame();
         ++frame_;
         if (session_) session_->afterFrame(frame_);
-        if (trace_) trace_->trace().setFrame(frame_);
+        countFrame();
         printTrace();
         if (script_) script_->printDumps();
         return running;
     }
 
 private:
-    engine::WindowRunOptions runOptionsOf(const PageOptions& page, bool scripted) {
+    engine::WindowRunOptions runOptionsOf(const PageOptions& page, bool scripted,
+                                          std::optional<web::PageReplay> replay) {
         engine::WindowRunOptions options;
         options.createApplication = createApplication;
         options.windowSize = page.size;
@@ -134,13 +143,31 @@ private:
         options.language = page.language;
         options.seed = page.seed;
         options.version = SKETCH_VERSION;
+        if (replay) {
+            options.dataDir = replay->dataDir;
+            options.language = replay->header.language;
+            options.seed = replay->header.seed;
+            options.replay.emplace();
+            options.replay->script = std::move(replay->script);
+            options.replay->recordedWindow = replay->header.windowSize;
+        }
         if (scripted) {
             options.clock = [this] { return clock_.now; };
         }
         if (trace_) {
             options.launching = [this] { trace_->trace().app("launch"); };
         }
+        // A replay plays on the real clock, at its own pace on any display; its trace counts
+        // game steps, as the headless runner's does.
+        if (trace_ && watching_) {
+            options.stepping = [this](unsigned long step) { trace_->trace().setFrame(step); };
+        }
         return options;
+    }
+
+    // Elsewhere the trace counts the page's frames (a script's are steps, one a frame).
+    void countFrame() {
+        if (trace_ && !watching_) trace_->trace().setFrame(frame_);
     }
 
     void printTrace() {
@@ -153,6 +180,7 @@ private:
     std::optional<engine::WindowRunner> runner_;
     std::optional<web::WebScript> script_;
     std::optional<web::PageSession> session_;  // a game the player plays: kept, and shared once over
+    bool watching_ = false;                    // a shared game plays in place of the player
     unsigned long frame_ = 0;
 };
 
@@ -202,10 +230,31 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sketch_keep_session() {
 // How many frames have run: what a test waits on.
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned long sketch_frame() { return game ? game->frameNumber() : 0; }
 
+// How many game steps have run (on the real clock, one frame may hold none or several).
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned long sketch_step() { return game ? game->stepNumber() : 0; }
+
+// A shared game that cannot be played is said on the page; no game starts.
+bool openReplayOf(const PageOptions& page, std::optional<web::PageReplay>& replay) {
+    if (!page.replayCode) {
+        return true;
+    }
+    std::string problem;
+    if (!web::openPageReplay(*page.replayCode, replay.emplace(), problem)) {
+        web::showReplayProblem(problem);
+        return false;
+    }
+    web::showWatching();
+    return true;
+}
+
 int main(int argc, char** argv) {
     const PageOptions page = pageOptionsOf(argc, argv);
     try {
-        game = std::make_unique<WebGame>(page, loadPageScript(page.scriptPath));
+        std::optional<web::PageReplay> replay;
+        if (!openReplayOf(page, replay)) {
+            return 0;
+        }
+        game = std::make_unique<WebGame>(page, loadPageScript(page.scriptPath), std::move(replay));
         game->launch();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "sketch-hoops: %s\n", failure.what());

@@ -1,9 +1,11 @@
 // The page's half of the browser build, run inside the module before the game's main():
-// options from the address, the script fetched into the file system, progress kept in
-// IndexedDB, and the browser's Back, tab visibility, first tap and closing screen.
+// options from the address (a shared game from its fragment), the script fetched into the
+// file system, progress kept in IndexedDB, and the browser's Back, tab visibility, first
+// tap, closing screen and what the page says about a shared game.
 var sketchPage = (function () {
   'use strict';
   var query = new URLSearchParams(location.search);
+  var replayCode = location.hash.indexOf('#replay=') === 0 ? location.hash.slice('#replay='.length) : null;
   var saving = false;
   var saveAgain = false;
   var ended = false;
@@ -50,7 +52,7 @@ var sketchPage = (function () {
   // ?script=URL (relative to the page) is fetched before the game starts.
   function fetchScript() {
     var url = query.get('script');
-    if (!url) return;
+    if (!url || replayCode !== null) return;
     addRunDependency('sketch-script');
     fetch(new URL(url, location.href)).then(function (response) {
       if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
@@ -89,6 +91,7 @@ var sketchPage = (function () {
     if (query.get('seed')) words.push('seed', query.get('seed'));
     var lang = query.get('lang') || (navigator.language || 'en').slice(0, 2).toLowerCase();
     words.push('lang', lang);
+    if (replayCode !== null) words.push('replay', replayCode);
     return words;
   }
 
@@ -136,6 +139,18 @@ var sketchPage = (function () {
     document.getElementById('closing').hidden = false;
   }
 
+  function showWatching() { document.getElementById('watching').hidden = false; }
+
+  function showReplayProblem(why) {
+    console.error('sketch-hoops: this shared game cannot be played back: ' + why);
+    document.getElementById('canvas').style.display = 'none';
+    document.getElementById('unplayable-why').textContent = why;
+    document.getElementById('unplayable').hidden = false;
+  }
+
+  // Another shared link pasted into this tab's address only changes the fragment.
+  if (replayCode !== null) addEventListener('hashchange', function () { location.reload(); });
+
   Module.canvas = document.getElementById('canvas');
   Module.arguments = pageArguments();
   Module.preRun = (Module.preRun || []).concat([mountStorage, fetchScript, waitForLandscape]);
@@ -153,5 +168,6 @@ var sketchPage = (function () {
   });
 
   return { saveStorage: saveStorage, showClosingScreen: showClosingScreen,
-           offerShare: sketchShare.offer, withdrawShare: sketchShare.withdraw };
+           offerShare: sketchShare.offer, withdrawShare: sketchShare.withdraw,
+           showWatching: showWatching, showReplayProblem: showReplayProblem };
 })();

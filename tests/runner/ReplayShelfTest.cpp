@@ -51,14 +51,20 @@ TEST_F(ReplayShelfTest, EachSessionGetsTheNextNumberAndTheOldestGo) {
     EXPECT_EQ(contents((folder_ / "session-000007.replay").string()), "# session 7\n");
 }
 
+TEST_F(ReplayShelfTest, ASessionThatKeepsNothingLeavesTheShelfAsItWas) {
+    engine::ReplayShelf(folder_.string(), 1).keep("# first\n");
+    { engine::ReplayShelf idle(folder_.string(), 1); }
+    EXPECT_EQ(names(), std::vector<std::string>{"session-000001.replay"});
+}
+
 TEST_F(ReplayShelfTest, OtherFilesAreLeftAlone) {
     fs::create_directories(folder_);
     for (const char* name : {"notes.txt", "session-.replay", "session-12x.replay", "session-000001.replay.tmp"}) {
         std::ofstream(folder_ / name) << "x";
     }
     engine::ReplayShelf shelf(folder_.string(), 1);
-    EXPECT_EQ(fs::path(shelf.path()).filename(), "session-000001.replay");
     ASSERT_TRUE(shelf.keep("# a\n"));
+    EXPECT_EQ(fs::path(shelf.path()).filename(), "session-000001.replay");
     EXPECT_EQ(names().size(), 5u);
 }
 

@@ -96,6 +96,20 @@ class Page:
             "return (typeof Module !== 'undefined' && Module._sketch_frame && runtimeInitialized) ?"
             " Module._sketch_frame() : -1")
 
+    def step(self):
+        """Game steps run: on the real clock a frame may hold none or several."""
+        return self.driver.execute_script(
+            "return (typeof Module !== 'undefined' && Module._sketch_step && runtimeInitialized) ?"
+            " Module._sketch_step() : -1")
+
+    def wait_step(self, number, timeout=180):
+        self.wait(lambda: self.step() >= number, "step %d" % number, timeout)
+        return self.step()
+
+    def shown(self, element_id):
+        return self.driver.execute_script(
+            "const e = document.getElementById(arguments[0]); return !!e && !e.hidden", element_id)
+
     def wait(self, condition, what, timeout=180):
         deadline = time.time() + timeout
         while time.time() < deadline:
@@ -139,6 +153,30 @@ class Page:
             canvas.dispatchEvent(new TouchEvent(kind, {cancelable: true, bubbles: true, composed: true,
                 touches: down ? [finger] : [], targetTouches: down ? [finger] : [], changedTouches: [finger]}));
         """, kind.lower(), x, self.height - y_from_bottom)
+
+    def press(self, x, y_from_bottom, at_step, steps):
+        """A finger down on the canvas once the game has run `at_step` steps and up again
+        `steps` steps later, both timed in the page's own frame callbacks (a round trip
+        from here takes longer than a step). Returns the step of the press."""
+        self.driver.set_script_timeout(120)
+        return self.driver.execute_async_script("""
+            const [x, y, atStep, steps, done] = arguments;
+            const canvas = document.getElementById('canvas');
+            function send(kind) {
+              const finger = new Touch({identifier: 1, target: canvas, clientX: x, clientY: y, pageX: x, pageY: y});
+              const down = kind !== 'touchend';
+              canvas.dispatchEvent(new TouchEvent(kind, {cancelable: true, bubbles: true, composed: true,
+                  touches: down ? [finger] : [], targetTouches: down ? [finger] : [], changedTouches: [finger]}));
+            }
+            let pressed = -1;
+            function frame() {
+              const step = Module._sketch_step();
+              if (pressed < 0 && step >= atStep) { pressed = step; send('touchstart'); }
+              else if (pressed >= 0 && step >= pressed + steps) { send('touchend'); done(pressed); return; }
+              requestAnimationFrame(frame);
+            }
+            requestAnimationFrame(frame);
+        """, x, self.height - y_from_bottom, at_step, steps)
 
     def mouse(self, kind, x, y_from_bottom):
         self.cdp("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": self.height - y_from_bottom,

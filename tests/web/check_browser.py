@@ -2,7 +2,9 @@
 """The browser build in a real headless Chromium: it loads without a console error, draws
 the start screen, scores from a script with the trace on the console, keeps the best score
 across a reload, maps Back and a hidden tab to the game's back key and background, plays a
-shot from touch events, reloads offline, and replays a scenario as the native runner does.
+shot from touch events, reloads offline, replays a scenario as the native runner does, keeps
+a game played by touch as a replay that the native runner and the page's share link both
+play to the same trace, and names a damaged share link.
 
     check_browser.py --site build-web --game build/sketch-hoops [--work DIR] [--shots DIR] [-k NAME]"""
 
@@ -39,6 +41,29 @@ def same_folder(line):
     if line["ev"] == "log" and "User Data path" in line["text"]:
         return dict(line, text=line["text"].split(":")[0])
     return line
+
+
+def events(trace):
+    """What a game did, without the frames it did it at: its store writes and sounds up to
+    and with the sigh of its game over."""
+    kept = []
+    for line in trace:
+        if line["ev"] == "store":
+            kept.append(("store", line["key"], line["value"]))
+        elif line["ev"] == "sfx":
+            kept.append(("sfx", line["file"]))
+            if "sfx_sigh" in line["file"]:
+                break
+    return kept
+
+
+# Stands in for the clipboard and the share sheet, which a headless browser has not.
+CLIPBOARD_STUB = """
+window.__copied = [];
+Object.defineProperty(navigator, 'share', {value: undefined, configurable: true});
+Object.defineProperty(navigator, 'clipboard', {configurable: true, value: {
+  writeText: (text) => { window.__copied.push(text); return Promise.resolve(); }}});
+"""
 
 
 def expect(condition, message):
@@ -206,9 +231,104 @@ class Checks:
         finally:
             page.close()
 
+    def _play_a_game_by_touch(self, page):
+        """The start button, a scored shot held 80 steps, then three misses held 40: a
+        game over. Each press waits on the game's steps, as a player waits for the ball;
+        a hold is timed closely, since its length is the throw's strength."""
+        started = page.press(640, 187, 320, 1)
+        for after, hold in ((70, 80), (250, 40), (420, 40), (590, 40)):
+            page.press(1133, 147, started + after, hold)
+        page.wait(lambda: page.shown("share"), "the share button after the game over", timeout=60)
+        return page.step()
+
+    def stored_replay(self, page):
+        return page.driver.execute_script(
+            "const names = FS.readdir('/data/replays').filter((n) => n.endsWith('.replay')).sort();"
+            "return [names, names.length ? FS.readFile('/data/replays/' + names[names.length - 1],"
+            " {encoding: 'utf8'}) : null]")
+
+    def played_game_is_kept_and_its_link_replays_it_as_the_native_runner(self):
+        page = self.page("?trace=1&lang=en&seed=5", touch=True)
+        try:
+            over = self._play_a_game_by_touch(page)
+            self.shot(page, "share_button.png")
+            names, replay = self.stored_replay(page)
+            expect(names == ["session-000001.replay"], "the session is on the shelf: %s" % names)
+            expect(replay.startswith("# sketch-hoops replay 1\n# version ") and "# size 1280x720\n" in replay
+                   and "# seed 5\n" in replay, "the replay's header: %r" % replay[:160])
+            page.driver.execute_script(CLIPBOARD_STUB)
+            page.driver.execute_script("document.getElementById('share').click()")
+            page.wait(lambda: page.shown("shared"), "the word that the link was copied", timeout=10)
+            copied = page.driver.execute_script("return window.__copied")
+            expect(len(copied) == 1 and copied[0].startswith(self.base + "index.html#replay="),
+                   "the share link is on the clipboard: %s" % copied)
+            code = copied[0].split("#replay=", 1)[1]
+            live = events(page.trace())
+            self.no_errors(page)
+            # IndexedDB keeps it: the next visit finds it, and without a touch adds none of its own.
+            page.open("?lang=en")
+            page.wait_frame(320)  # past its first keep
+            names, kept = self.stored_replay(page)
+            expect(names == ["session-000001.replay"] and kept == replay, "the shelf after a reload: %s" % names)
+        finally:
+            page.close()
+
+        end = over + 60
+        native_dir = os.path.join(self.work, "recorded")
+        os.makedirs(native_dir)
+        with open(os.path.join(native_dir, "recorded.replay"), "w") as out:
+            out.write(replay + "%d dump end.json\n" % end)
+        subprocess.run([self.game, "--headless", "--script", "recorded.replay", "--trace", "trace.jsonl",
+                        "--skip-drawing"], cwd=native_dir, check=True, capture_output=True, timeout=120)
+        native = Result(native_dir, 0, "", "")
+        expect(any(e[0] == "store" and e[1] == "bestscore" and e[2] == 1 for e in live), "the page scored: %s" % live)
+        expect(events(native.trace) == live, "the native replay did what the page did: %s against %s"
+               % (events(native.trace), live))
+        expect(native.dump("end.json").find(name="LayerGameOver") is not None, "the native replay ends on the board")
+
+        watching = self.page("?trace=1#replay=" + code)
+        try:
+            watching.wait_step(455)
+            self.shot(watching, "replay_playing.png")
+            expect(watching.shown("watching"), "the page says a shared game is playing")
+            watching.wait_step(end)
+            self.shot(watching, "replay_end.png")
+            ours = [same_folder(line) for line in watching.trace() if line["f"] < end]
+            theirs = [same_folder(line) for line in native.trace if line["f"] < end]
+            differing = [(a, b) for a, b in zip(ours, theirs) if a != b]
+            expect(len(ours) == len(theirs) and not differing,
+                   "the shared link plays the native trace (%d and %d lines; first differences %s)"
+                   % (len(ours), len(theirs), differing[:3]))
+            untouched = watching.driver.execute_script(
+                "return [FS.analyzePath('/data/store.xml').exists, FS.analyzePath('/data/replays').exists]")
+            expect(untouched == [False, False], "watching leaves the viewer's progress alone: %s" % untouched)
+            expect(not watching.shown("share"), "a watched game offers no share of its own")
+            self.no_errors(watching)
+        finally:
+            watching.close()
+
+    def damaged_share_link_is_named_on_the_page(self):
+        page = self.page("#replay=AAAA")
+        try:
+            for code, shot in (("AAAA", "replay_damaged.png"), ("not*a*code", None)):
+                if code != "AAAA":
+                    page.errors.clear()
+                    page.driver.get(self.base + "index.html#replay=" + code)
+                page.wait(lambda: page.shown("unplayable"), "the message for the code %s" % code, timeout=60)
+                page.collect()
+                expect(any("cannot be played back" in line for line in page.errors),
+                       "the console names it: %s" % page.errors)
+                why = page.driver.execute_script("return document.getElementById('unplayable-why').textContent")
+                expect(why, "the page says why")
+                if shot:
+                    self.shot(page, shot)
+            expect(not [e for e in page.errors if "cannot be played back" not in e], "no other error: %s" % page.errors)
+        finally:
+            page.close()
+
 
 CASES = [name for name in vars(Checks) if not name.startswith("_") and name not in
-         ("page", "shot", "script_query", "no_errors")]
+         ("page", "shot", "script_query", "no_errors", "stored_replay")]
 
 
 def main():
