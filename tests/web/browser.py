@@ -170,7 +170,7 @@ class Page:
             }
             let pressed = -1;
             function frame() {
-              const step = Module._sketch_step();
+              const step = runtimeInitialized ? Module._sketch_step() : -1;  // the game may still be loading
               if (pressed < 0 && step >= atStep) { pressed = step; send('touchstart'); }
               else if (pressed >= 0 && step >= pressed + steps) { send('touchend'); done(pressed); return; }
               requestAnimationFrame(frame);

@@ -235,6 +235,7 @@ class Checks:
         """The start button, a scored shot held 80 steps, then three misses held 40: a
         game over. Each press waits on the game's steps, as a player waits for the ball;
         a hold is timed closely, since its length is the throw's strength."""
+        page.wait_step(300)
         started = page.press(640, 187, 320, 1)
         for after, hold in ((70, 80), (250, 40), (420, 40), (590, 40)):
             page.press(1133, 147, started + after, hold)
