@@ -1,6 +1,9 @@
 #include "sdl/PicturePrefetch.h"
 
 #include <SDL_image.h>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -16,10 +19,23 @@ namespace {
 // own uploads gain little more.
 constexpr unsigned kMostWorkers = 8;
 
+// The cores this process may run on: the machine's, or the share it was given (taskset,
+// a container), which the count of the machine's cores does not tell.
+unsigned usableCores() {
+#if defined(__linux__)
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+    }
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 // A single core, or a build without threads (which reports one), gets no workers: each
-// picture is then decoded on the thread that takes it.
+// picture is then decoded on the thread that takes it. More workers than cores only
+// take turns, and slow down the picture the main thread waits for.
 unsigned workerCountFor(std::size_t jobs) {
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = usableCores();
     if (cores < 2) {
         return 0;
     }
