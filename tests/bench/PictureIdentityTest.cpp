@@ -95,9 +95,10 @@ std::string sizeName(const ::testing::TestParamInfo<engine::Size>& info) {
 class DirtyFrames : public ::testing::TestWithParam<engine::Size> {};
 
 // Frames drawn only where they changed hold every byte a full redraw of the same list
-// does: at the design size, at a smaller window (every picture scaled) and at a window
-// wider than the widest frame (paper margins). Between two checks the changes pile up
-// over six frames drawn in part.
+// does: at the design size, at a smaller and a larger window (every picture scaled down
+// or up, from its copy made once, only its visible box drawn) and at a window wider than
+// the widest frame (paper margins). Between two checks the changes pile up over six
+// frames drawn in part.
 TEST_P(DirtyFrames, HoldTheBytesOfAFullRedraw) {
     bench::GameSetup setup;
     setup.renderer = bench::RendererKind::Software;
@@ -131,7 +132,7 @@ TEST_P(DirtyFrames, HoldTheBytesOfAFullRedraw) {
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, DirtyFrames,
                          ::testing::Values(engine::Size{1920, 1080}, engine::Size{1280, 720},
-                                           engine::Size{2560, 1080}),
+                                           engine::Size{2560, 1080}, engine::Size{2560, 1440}),
                          sizeName);
 
 }  // namespace
