@@ -105,6 +105,9 @@ struct WindowRunner::State {
     void announceStep() {
         if (options.stepping) options.stepping(steps);
     }
+    void announceLifecycle(const char* op) {
+        if (options.lifecycle) options.lifecycle(op);
+    }
     // A replay never waits: its steps count on while the game is stopped, as headless.
     bool idle() const { return !feed && (lifecycle.inBackground() || !Director::instance().isAnimating()); }
     void enterBackground();
@@ -245,6 +248,7 @@ void WindowRunner::State::captureReplayShots() {
 void WindowRunner::State::enterBackground() {
     input.cancelTouch();
     recorder.command(steps, "background");
+    announceLifecycle("background");
     if (Application* app = session->application()) {
         app->applicationDidEnterBackground();
     }
@@ -252,6 +256,7 @@ void WindowRunner::State::enterBackground() {
 
 void WindowRunner::State::enterForeground() {
     recorder.command(steps, "foreground");
+    announceLifecycle("foreground");
     if (Application* app = session->application()) {
         app->applicationWillEnterForeground();
     }

@@ -35,6 +35,9 @@ struct WindowRunOptions : SessionSettings {
     // The number of the game step about to run, before its inputs go in, and after the
     // last step of a frame the number of the next (a trace's frame numbers).
     std::function<void(unsigned long step)> stepping;
+    // Sees the game sent to the background ("background") and back ("foreground"), by the
+    // window or by a replay, before the game's handler runs (a trace's lifecycle lines).
+    std::function<void(const char* op)> lifecycle;
 };
 
 // Runs the game in an SDL window: real input, the mixer's sound, and the game advanced in

@@ -111,6 +111,7 @@ int playInWindow(const CommandLine& commandLine, const engine::ApplicationFactor
     if (trace) {
         options.launching = [&trace] { trace->trace().app("launch"); };
         options.stepping = [&trace](unsigned long step) { trace->trace().setFrame(step); };
+        options.lifecycle = [&trace](const char* op) { trace->trace().app(op); };
     }
     engine::WindowRunner runner(std::move(options));
     running = &runner;

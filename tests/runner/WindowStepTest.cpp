@@ -39,6 +39,9 @@ protected:
         options.dataDir = (folder() / "data").string();
         options.mute = true;
         options.clock = [this] { return now_; };
+        options.lifecycle = [this](const char* op) {
+            if (lifecycleSeen_) lifecycleSeen_->push_back(std::to_string(window_->steps()) + " " + op);
+        };
         return options;
     }
 
@@ -133,6 +136,7 @@ protected:
     double now_ = 0;
     std::unique_ptr<engine::WindowRunner> window_;
     std::vector<std::string> captured_;
+    std::vector<std::string>* lifecycleSeen_ = nullptr;
     void checkFadingDot();
 };
 
@@ -202,6 +206,8 @@ namespace {
 // clicks meanwhile reach nothing.
 TEST_F(WindowStepTest, AReplayGoesInByStepOnTheRecordedFrame) {
     const std::string inputs = "2 down 100 50\n4 move 110.5 60\n6 up 120 70\n8 back\n9 background\n12 foreground\n";
+    std::vector<std::string> lifecycle;
+    lifecycleSeen_ = &lifecycle;
     openReplay(inputs, {1280, 720}, {320, 180});
     EXPECT_EQ(engine::Director::instance().getWinSize(), (engine::Size{320, 180}));
     EXPECT_NE(window_->recordedInputs().find("# size 320x180\n"), std::string::npos) << window_->recordedInputs();
@@ -209,6 +215,7 @@ TEST_F(WindowStepTest, AReplayGoesInByStepOnTheRecordedFrame) {
     pushMouse(SDL_MOUSEBUTTONUP, 600, 300);
     step(20);
     EXPECT_EQ(recordedBody(), inputs);
+    EXPECT_EQ(lifecycle, (std::vector<std::string>{"9 background", "12 foreground"}));
     EXPECT_EQ(window_->steps(), 20u);
     EXPECT_TRUE(window_->replayFinished());
 }
