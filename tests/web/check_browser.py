@@ -260,6 +260,7 @@ class Checks:
             page.driver.execute_script(CLIPBOARD_STUB)
             page.driver.execute_script("document.getElementById('share').click()")
             page.wait(lambda: page.shown("shared"), "the word that the link was copied", timeout=10)
+            self.shot(page, "share_copied.png")
             copied = page.driver.execute_script("return window.__copied")
             expect(len(copied) == 1 and copied[0].startswith(self.base + "index.html#replay="),
                    "the share link is on the clipboard: %s" % copied)
@@ -287,7 +288,8 @@ class Checks:
                % (events(native.trace), live))
         expect(native.dump("end.json").find(name="LayerGameOver") is not None, "the native replay ends on the board")
 
-        watching = self.page("?trace=1#replay=" + code)
+        # Watched in a window of another size, on the frame it was recorded on.
+        watching = self.page("?trace=1#replay=" + code, size=(1600, 900))
         try:
             watching.wait_step(455)
             self.shot(watching, "replay_playing.png")
