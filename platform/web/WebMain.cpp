@@ -158,9 +158,10 @@ private:
             options.launching = [this] { trace_->trace().app("launch"); };
         }
         // A replay plays on the real clock, at its own pace on any display; its trace counts
-        // game steps, as the headless runner's does.
+        // game steps and has its lifecycle lines, as the headless runner's does.
         if (trace_ && watching_) {
             options.stepping = [this](unsigned long step) { trace_->trace().setFrame(step); };
+            options.lifecycle = [this](const char* op) { trace_->trace().app(op); };
         }
         return options;
     }
