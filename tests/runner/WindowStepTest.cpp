@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RunnerFixture.h"
+#include "core/Clipboard.h"
 #include "core/Director.h"
 #include "core/Log.h"
 #include "core/Node.h"
@@ -189,6 +190,18 @@ TEST_F(WindowStepTest, TheSessionIsRecordedByGameStep) {
     EXPECT_NE(recorded.find("# size 320x180\n"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("# seed "), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("\n3 back\n4 background\n5 foreground\n"), std::string::npos) << recorded;
+}
+
+// While the window runs, the clipboard is the system's (SDL's); then the default again.
+TEST_F(WindowStepTest, TheWindowLendsTheSystemsClipboard) {
+    std::string error;
+    ASSERT_TRUE(engine::Clipboard::instance().setText("https://hoops.example/#replay=AbC", error)) << error;
+    EXPECT_EQ(engine::Clipboard::instance().text(), "https://hoops.example/#replay=AbC");
+    char* system = SDL_GetClipboardText();
+    EXPECT_STREQ(system, "https://hoops.example/#replay=AbC");
+    SDL_free(system);
+    window_.reset();
+    EXPECT_NE(engine::Clipboard::instance().text(), "https://hoops.example/#replay=AbC");
 }
 
 TEST_F(WindowStepTest, AQuitRequestEndsTheSteps) {
