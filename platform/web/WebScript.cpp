@@ -39,9 +39,9 @@ void WebScript::apply(const engine::ScriptCommand& command) {
     engine::EventDispatcher& events = engine::Director::instance().getEventDispatcher();
     using engine::ScriptAction;
     switch (command.action) {
-        case ScriptAction::Down: events.dispatchTouchBegan(command.point); break;
-        case ScriptAction::Move: events.dispatchTouchMoved(command.point); break;
-        case ScriptAction::Up: events.dispatchTouchEnded(command.point); break;
+        case ScriptAction::Down: events.dispatchTouchBegan(inFrame(command.point)); break;
+        case ScriptAction::Move: events.dispatchTouchMoved(inFrame(command.point)); break;
+        case ScriptAction::Up: events.dispatchTouchEnded(inFrame(command.point)); break;
         case ScriptAction::Back: events.dispatchKeyReleased(engine::KeyCode::Back); break;
         case ScriptAction::Background:
             lifecycle(trace_, "background", &engine::Application::applicationDidEnterBackground);
