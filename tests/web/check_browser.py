@@ -272,6 +272,14 @@ class Checks:
             page.wait_frame(320)  # past its first keep
             names, kept = self.stored_replay(page)
             expect(names == ["session-000001.replay"] and kept == replay, "the shelf after a reload: %s" % names)
+            # A tap, then the tab hidden: the new session is on the shelf at once.
+            page.touch("touchStart", 100, 100)
+            page.touch("touchEnd", 100, 100)
+            page.wait_frame(page.frame() + 5)
+            page.set_hidden(True)
+            names, kept = self.stored_replay(page)
+            expect(names == ["session-000001.replay", "session-000002.replay"] and kept.endswith(" background\n"),
+                   "the hidden tab's session is kept: %s %r" % (names, (kept or "")[-60:]))
         finally:
             page.close()
 
