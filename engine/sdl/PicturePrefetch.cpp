@@ -4,6 +4,9 @@
 #if defined(__linux__)
 #include <sched.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -121,7 +124,18 @@ SDL_Surface* decodePicture(const std::string& fullPath, unsigned pixelFormat, Te
     return decoded ? inPixelFormat(decoded, pixelFormat, survey) : nullptr;
 }
 
+void returnFreedPictureMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 PicturePrefetch::~PicturePrefetch() { finish(); }
+
+bool PicturePrefetch::allTaken() {
+    std::lock_guard lock(mutex_);
+    return std::all_of(jobs_.begin(), jobs_.end(), [](const Job& job) { return job.decoded && !job.surface; });
+}
 
 void PicturePrefetch::start(const std::vector<std::string>& fullPaths, unsigned pixelFormat, bool surveys) {
     finish();

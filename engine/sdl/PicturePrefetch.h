@@ -17,6 +17,11 @@ namespace engine {
 // order where there is one.
 SDL_Surface* decodePicture(const std::string& fullPath, unsigned pixelFormat, TexelSurvey* survey = nullptr);
 
+// The C library keeps the memory of freed surfaces for later allocations, each decoding
+// thread in a pool of its own: once a batch of pictures is loaded, what they hold free
+// goes back to the system.
+void returnFreedPictureMemory();
+
 // Picture files decoded into surfaces on a few worker threads, ahead of the main thread
 // asking for them one by one. The workers decode, and put the pixels in the order the
 // drawing wants; surfaces are handed over whole.
@@ -34,6 +39,8 @@ public:
     // the caller owns the surface. Null for a file that was not prefetched, or could not be
     // decoded (the caller's own try says why).
     SDL_Surface* take(const std::string& fullPath, TexelSurvey& survey);
+    // Whether every picture of the batch has been taken (true when there is no batch).
+    bool allTaken();
 
 private:
     struct Job {

@@ -98,6 +98,7 @@ unsigned SdlGraphicsDevice::pictureFormat() const { return software_ ? SDL_PIXEL
 unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) {
     TexelSurvey survey;
     SDL_Surface* surface = prefetched_.take(fullPath, survey);
+    const bool lastPrefetched = surface && prefetched_.allTaken();
     if (!surface) {
         surface = decodePicture(fullPath, pictureFormat(), software_ ? &survey : nullptr);
     }
@@ -107,7 +108,11 @@ unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width,
     }
     width = surface->w;
     height = surface->h;
-    return adoptSurface(surface, software_ ? &survey : nullptr, error);
+    const unsigned handle = adoptSurface(surface, software_ ? &survey : nullptr, error);
+    if (lastPrefetched) {
+        returnFreedPictureMemory();  // the batch's decoded surfaces, all freed now
+    }
+    return handle;
 }
 
 unsigned SdlGraphicsDevice::createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text,

@@ -26,6 +26,7 @@ std::vector<std::string> writePictures(int count) {
 }
 
 TEST(PicturePrefetch, HandsOverEveryPictureInAnyOrderAndDropsWhatIsNotTaken) {
+    EXPECT_TRUE(engine::PicturePrefetch().allTaken()) << "no batch";
     engine::SdlLibraries libraries{false};
     const std::vector<std::string> paths = writePictures(12);
     struct Case {
@@ -51,6 +52,7 @@ TEST(PicturePrefetch, HandsOverEveryPictureInAnyOrderAndDropsWhatIsNotTaken) {
             SDL_FreeSurface(surface);
             EXPECT_EQ(prefetch.take(paths[index], survey), nullptr) << c.what << ": taken twice";
         }
+        EXPECT_EQ(prefetch.allTaken(), c.taken.size() == paths.size()) << c.what;
     }
 }
 
