@@ -66,6 +66,12 @@ bool ReplayShelf::makeRoom(std::string& error) {
     return true;
 }
 
+std::string ReplayShelf::newest(const std::string& folder) {
+    std::error_code error;
+    const std::vector<unsigned long> sessions = sessionsIn(folder, error);
+    return error || sessions.empty() ? "" : (std::filesystem::path(folder) / nameOf(sessions.back())).string();
+}
+
 // A failure is named once; later keeps go on trying, quietly.
 bool ReplayShelf::keep(const std::string& replay) {
     if (hasWritten_ && replay.size() == written_) {

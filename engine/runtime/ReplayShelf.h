@@ -22,6 +22,9 @@ public:
 
     const std::string& path() const { return path_; }  // "" until the first keep
 
+    // The file of the newest session kept in `folder`; "" when there is none.
+    static std::string newest(const std::string& folder);
+
 private:
     bool makeRoom(std::string& error);  // the session's place on the shelf, at its first keep
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "ReplaySettings.h"
+#include "core/FileUtils.h"
+#include "runtime/ReplayShelf.h"
 #include "runtime/ShareCode.h"
 
 namespace web {
@@ -12,14 +14,9 @@ namespace {
 
 constexpr const char* kReplayDataDir = "/replay-data";
 
-}  // namespace
 
-bool openPageReplay(const std::string& code, PageReplay& replay, std::string& problem) {
-    std::string text, error;
-    if (!engine::decodeShareCode(code, text, error)) {
-        problem = "the link's code is damaged or not from Sketch Hoops (" + error + ")";
-        return false;
-    }
+bool openReplayText(const std::string& text, PageReplay& replay, std::string& problem) {
+    std::string error;
     switch (engine::parseReplayHeader(text, replay.header, error)) {
         case engine::ReplayHeaderStatus::Absent: problem = "the link holds no recorded game"; return false;
         case engine::ReplayHeaderStatus::Damaged: problem = "the recorded game: " + error; return false;
@@ -39,6 +36,31 @@ bool openPageReplay(const std::string& code, PageReplay& replay, std::string& pr
     replay.dataDir = kReplayDataDir;
     desktop::storeReplayProgress(replay.dataDir, replay.header.store);
     return true;
+}
+
+}  // namespace
+
+bool openPageReplay(const std::string& code, PageReplay& replay, std::string& problem) {
+    std::string text, error;
+    if (!engine::decodeShareCode(code, text, error)) {
+        problem = "the link's code is damaged or not from Sketch Hoops (" + error + ")";
+        return false;
+    }
+    return openReplayText(text, replay, problem);
+}
+
+bool openNewestSession(const std::string& folder, PageReplay& replay, std::string& problem) {
+    const std::string path = engine::ReplayShelf::newest(folder);
+    if (path.empty()) {
+        problem = "no game has been kept on this browser yet";
+        return false;
+    }
+    std::string text, error;
+    if (!engine::FileUtils::instance().readFile(path, text, error)) {
+        problem = "the kept game " + path + " cannot be read: " + error;
+        return false;
+    }
+    return openReplayText(text, replay, problem);
 }
 
 }  // namespace web

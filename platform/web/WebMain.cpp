@@ -30,10 +30,12 @@ constexpr const char* kReplaysDir = "/data/replays";
 constexpr double kScriptStep = 1.0 / 60.0;
 
 // The page passes its query as words: "script FILE", "trace", "seed N", "lang CODE",
-// "size WxH", and a shared game from its fragment as "replay CODE".
+// "size WxH", and from its fragment a shared game as "replay CODE" or the newest kept one
+// as "replay-newest".
 struct PageOptions {
     std::string scriptPath;
     std::optional<std::string> replayCode;
+    bool replayNewest = false;
     bool trace = false;
     std::optional<std::uint32_t> seed;
     std::string language = "en";
@@ -51,6 +53,8 @@ PageOptions pageOptionsOf(int argc, char** argv) {
             options.scriptPath = argv[++i];
         } else if (word == "replay" && i + 1 < argc) {
             options.replayCode = argv[++i];
+        } else if (word == "replay-newest") {
+            options.replayNewest = true;
         } else if (word == "seed" && *value) {
             options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (word == "lang" && *value) {
@@ -236,11 +240,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned long sketch_step() { return game ? game
 
 // A shared game that cannot be played is said on the page; no game starts.
 bool openReplayOf(const PageOptions& page, std::optional<web::PageReplay>& replay) {
-    if (!page.replayCode) {
+    if (!page.replayCode && !page.replayNewest) {
         return true;
     }
     std::string problem;
-    if (!web::openPageReplay(*page.replayCode, replay.emplace(), problem)) {
+    const bool opened = page.replayCode ? web::openPageReplay(*page.replayCode, replay.emplace(), problem)
+                                        : web::openNewestSession(kReplaysDir, replay.emplace(), problem);
+    if (!opened) {
         web::showReplayProblem(problem);
         return false;
     }

@@ -6,6 +6,8 @@ var sketchPage = (function () {
   'use strict';
   var query = new URLSearchParams(location.search);
   var replayCode = location.hash.indexOf('#replay=') === 0 ? location.hash.slice('#replay='.length) : null;
+  var replayNewest = location.hash === '#replay';  // the newest game kept on this browser
+  var watching = replayCode !== null || replayNewest;
   var saving = false;
   var saveAgain = false;
   var ended = false;
@@ -52,7 +54,7 @@ var sketchPage = (function () {
   // ?script=URL (relative to the page) is fetched before the game starts.
   function fetchScript() {
     var url = query.get('script');
-    if (!url || replayCode !== null) return;
+    if (!url || watching) return;
     addRunDependency('sketch-script');
     fetch(new URL(url, location.href)).then(function (response) {
       if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
@@ -92,6 +94,7 @@ var sketchPage = (function () {
     var lang = query.get('lang') || (navigator.language || 'en').slice(0, 2).toLowerCase();
     words.push('lang', lang);
     if (replayCode !== null) words.push('replay', replayCode);
+    if (replayNewest) words.push('replay-newest');
     return words;
   }
 
@@ -142,14 +145,14 @@ var sketchPage = (function () {
   function showWatching() { document.getElementById('watching').hidden = false; }
 
   function showReplayProblem(why) {
-    console.error('sketch-hoops: this shared game cannot be played back: ' + why);
+    console.error('sketch-hoops: this game cannot be played back: ' + why);
     document.getElementById('canvas').style.display = 'none';
     document.getElementById('unplayable-why').textContent = why;
     document.getElementById('unplayable').hidden = false;
   }
 
   // Another shared link pasted into this tab's address only changes the fragment.
-  if (replayCode !== null) addEventListener('hashchange', function () { location.reload(); });
+  if (watching) addEventListener('hashchange', function () { location.reload(); });
 
   Module.canvas = document.getElementById('canvas');
   Module.arguments = pageArguments();

@@ -49,6 +49,8 @@ TEST_F(ReplayShelfTest, EachSessionGetsTheNextNumberAndTheOldestGo) {
     EXPECT_EQ(names(), (std::vector<std::string>{"session-000005.replay", "session-000006.replay",
                                                  "session-000007.replay"}));
     EXPECT_EQ(contents((folder_ / "session-000007.replay").string()), "# session 7\n");
+    EXPECT_EQ(engine::ReplayShelf::newest(folder_.string()), (folder_ / "session-000007.replay").string());
+    EXPECT_EQ(engine::ReplayShelf::newest((folder_ / "none").string()), "");
 }
 
 TEST_F(ReplayShelfTest, ASessionThatKeepsNothingLeavesTheShelfAsItWas) {

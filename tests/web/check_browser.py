@@ -280,6 +280,11 @@ class Checks:
             names, kept = self.stored_replay(page)
             expect(names == ["session-000001.replay", "session-000002.replay"] and kept.endswith(" background\n"),
                    "the hidden tab's session is kept: %s %r" % (names, (kept or "")[-60:]))
+            # index.html#replay plays the newest kept game back.
+            page.set_hidden(False)
+            page.open("#replay")
+            page.wait_step(30)
+            expect(page.shown("watching") and not page.shown("unplayable"), "#replay plays the newest game")
         finally:
             page.close()
 
@@ -321,11 +326,13 @@ class Checks:
     def damaged_share_link_is_named_on_the_page(self):
         page = self.page("#replay=AAAA")
         try:
-            for code, shot in (("AAAA", "replay_damaged.png"), ("not*a*code", None)):
-                if code != "AAAA":
+            # A code cut short, one of foreign letters, and no game kept yet to play back.
+            for fragment, shot in (("#replay=AAAA", "replay_damaged.png"), ("#replay=not*a*code", None),
+                                   ("#replay", None)):
+                if fragment != "#replay=AAAA":
                     page.errors.clear()
-                    page.driver.get(self.base + "index.html#replay=" + code)
-                page.wait(lambda: page.shown("unplayable"), "the message for the code %s" % code, timeout=60)
+                    page.driver.get(self.base + "index.html" + fragment)
+                page.wait(lambda: page.shown("unplayable"), "the message for %s" % fragment, timeout=60)
                 page.collect()
                 expect(any("cannot be played back" in line for line in page.errors),
                        "the console names it: %s" % page.errors)
@@ -333,10 +340,10 @@ class Checks:
                 expect(why, "the page says why")
                 if shot:
                     self.shot(page, shot)
+            expect("no game has been kept" in why, "an empty shelf is named as such: %s" % why)
             expect(not [e for e in page.errors if "cannot be played back" not in e], "no other error: %s" % page.errors)
         finally:
             page.close()
-
 
 CASES = [name for name in vars(Checks) if not name.startswith("_") and name not in
          ("page", "shot", "script_query", "no_errors", "stored_replay")]
