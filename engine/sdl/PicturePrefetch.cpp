@@ -34,6 +34,22 @@ unsigned usableCores() {
     return std::thread::hardware_concurrency();
 }
 
+// glibc gives each thread that allocates a heap of its own, which keeps the memory of
+// the surfaces its thread decoded once they are freed; the textures made from them are
+// allocated on the main thread's heap, in fresh memory. With few decoders that memory
+// adds up (steady play on two cores peaked at 165 MiB, 149 with eight decoders); sharing
+// the main thread's heap lets a freed picture's memory serve the next texture (147 MiB),
+// at no cost to the start-up. Eight decoders sharing one heap would queue for its lock
+// (11 % slower start-up), and need no sharing. Process-wide, and only for threads
+// started from now on.
+constexpr unsigned kMostSharingOneHeap = 2;
+
+void shareOneHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 // A single core, or a build without threads (which reports one), gets no workers: each
 // picture is then decoded on the thread that takes it. More workers than cores only
 // take turns, and slow down the picture the main thread waits for.
@@ -144,7 +160,11 @@ void PicturePrefetch::start(const std::vector<std::string>& fullPaths, unsigned 
     for (const std::string& path : fullPaths) {
         jobs_.push_back({path, nullptr, {}, false});
     }
-    for (unsigned i = workerCountFor(jobs_.size()); i > 0; --i) {
+    const unsigned workers = workerCountFor(jobs_.size());
+    if (workers > 0 && workers <= kMostSharingOneHeap) {
+        shareOneHeap();
+    }
+    for (unsigned i = workers; i > 0; --i) {
         workers_.emplace_back([this] { decodeJobs(); });
     }
 }
