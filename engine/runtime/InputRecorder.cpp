@@ -31,6 +31,9 @@ void InputRecorder::begin(const ReplayHeader& header) {
 }
 
 void InputRecorder::touch(unsigned long frame, const char* command, Vec2 point) {
+    if (finished_) {
+        return;
+    }
     text_ += std::to_string(frame) + " " + command + " ";
     appendFloat(text_, point.x);
     text_ += ' ';
@@ -40,6 +43,9 @@ void InputRecorder::touch(unsigned long frame, const char* command, Vec2 point) 
 }
 
 void InputRecorder::command(unsigned long frame, const char* command) {
+    if (finished_) {
+        return;
+    }
     text_ += std::to_string(frame) + " " + command + "\n";
     unwritten_ = true;
 }
@@ -51,7 +57,13 @@ void InputRecorder::writeIfDue(unsigned long frame) {
     }
 }
 
-bool InputRecorder::finish() { return write() && !failed_; }
+bool InputRecorder::finish(unsigned long frame) {
+    if (!finished_ && !text_.empty()) {
+        command(frame, "quit");
+        finished_ = true;
+    }
+    return write() && !failed_;
+}
 
 // A failure is named once; later writes keep trying, quietly.
 bool InputRecorder::write() {

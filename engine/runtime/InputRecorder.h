@@ -18,13 +18,16 @@ public:
 
     void begin(const ReplayHeader& header);
     // The script's commands: "down", "move", "up" with a point; "back", "background",
-    // "foreground" without.
+    // "foreground" without (and the "quit" of finish()).
     void touch(unsigned long frame, const char* command, Vec2 point);
     void command(unsigned long frame, const char* command);
     // Writes the file when something new was recorded more than the interval ago.
     void writeIfDue(unsigned long frame);
-    // Writes the file now; false, with the reason on stderr, when it cannot.
-    bool finish();
+    // Ends the session at `frame` with a quit, so that a replay ends where the session did
+    // (the game may have gone on for a while after the last input: a ball in the air, the
+    // game over and its store writes), and writes the file now; false, with the reason on
+    // stderr, when it cannot. Inputs after it are not recorded.
+    bool finish(unsigned long frame);
 
     const std::string& text() const { return text_; }
     bool isRecordingToFile() const { return !path_.empty(); }
@@ -37,6 +40,7 @@ private:
     bool unwritten_ = false;
     unsigned long lastWrite_ = 0;
     bool failed_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ constexpr std::uint8_t kExactFloats = 0x80;        // a touch whose point is giv
 constexpr float kSteps = 16.0f;                    // sixteenths of a pixel
 constexpr std::int64_t kFarthest = 1'000'000'000;  // sixteenths a point may lie from 0
 constexpr std::size_t kMaxReplay = 1 << 24;        // what a decoded code may grow to
-constexpr std::array<std::string_view, 6> kKinds{"down", "move", "up", "back", "background", "foreground"};
+constexpr std::array<std::string_view, 7> kKinds{"down", "move", "up", "back", "background", "foreground", "quit"};
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 bool isTouch(std::size_t kind) { return kind < 3; }

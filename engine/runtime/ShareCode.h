@@ -11,7 +11,8 @@ namespace engine {
 // with the URL alphabet and no padding. Decoding gives back the very text that was encoded.
 //
 // Only what the recorder writes can be shared: header comment lines and "<frame> down|
-// move|up <x> <y>", "<frame> back|background|foreground", in the recorder's own spelling.
+// move|up <x> <y>", "<frame> back|background|foreground|quit", in the recorder's own
+// spelling.
 bool encodeShareCode(std::string_view replay, std::string& code, std::string& error);
 // False, with what is wrong, for a code that is damaged or not ours; never reads out of it.
 bool decodeShareCode(std::string_view code, std::string& replay, std::string& error);

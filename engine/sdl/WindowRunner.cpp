@@ -299,7 +299,7 @@ WindowRunner::WindowRunner(WindowRunOptions options) : state_(std::make_unique<S
 
 WindowRunner::~WindowRunner() {
     Director::instance().getEventDispatcher().setInputObserver(nullptr);
-    state_->recorder.finish();
+    state_->recorder.finish(state_->steps);
     state_->session.reset();
     Clipboard::set(nullptr);
 }

@@ -13,7 +13,7 @@ const std::string kRecorded =
     "# store bestscore int 15\n"
     "206 down 640 186.5\n207 up 640 186.5\n290 down 1133 146\n291 move 1133.25 145.0625\n"
     "300 move 0.1 -3.3333333\n370 up 1133 146\n512 background\n512 foreground\n600 back\n"
-    "4294967296 down 16000 9000\n";
+    "4294967296 down 16000 9000\n4294967300 quit\n";
 
 std::string roundTrip(const std::string& text) {
     std::string code, back, error;

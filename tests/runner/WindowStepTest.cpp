@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +192,24 @@ TEST_F(WindowStepTest, TheSessionIsRecordedByGameStep) {
     EXPECT_NE(recorded.find("# size 320x180\n"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("# seed "), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("\n3 back\n4 background\n5 foreground\n"), std::string::npos) << recorded;
+}
+
+// Closing the window ends the recorded session with a quit at its last step, so that a
+// replay runs as long as the session did, past its last input; nothing follows it.
+TEST_F(WindowStepTest, TheRecordingEndsWhereTheSessionClosed) {
+    engine::WindowRunOptions options = windowOptions();
+    options.recordPath = (folder() / "session.replay").string();
+    open(std::move(options));
+    step(2);
+    SDL_Event key{};
+    key.type = SDL_KEYUP;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    step(7);
+    window_.reset();
+    std::ifstream file(folder() / "session.replay");
+    const std::string recorded{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(recorded.ends_with("\n2 back\n9 quit\n")) << recorded;
 }
 
 // While the window runs, the clipboard is the system's (SDL's); then the default again.
