@@ -67,8 +67,7 @@ void DirtyRegion::joinCheapestPair() {
     std::int64_t leastGrowth = std::numeric_limits<std::int64_t>::max();
     for (std::size_t i = 0; i < count_; ++i) {
         for (std::size_t j = i + 1; j < count_; ++j) {
-            const std::int64_t growth =
-                areaOf(unionOf(rects_[i], rects_[j])) - areaOf(rects_[i]) - areaOf(rects_[j]);
+            const std::int64_t growth = areaOf(unionOf(rects_[i], rects_[j])) - areaOf(rects_[i]) - areaOf(rects_[j]);
             if (growth < leastGrowth) {
                 leastGrowth = growth;
                 keep = i;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kReplayDataDir = "/replay-data";
 
-
 bool openReplayText(const std::string& text, PageReplay& replay, std::string& problem) {
     std::string error;
     switch (engine::parseReplayHeader(text, replay.header, error)) {

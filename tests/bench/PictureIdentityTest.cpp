@@ -66,9 +66,15 @@ constexpr engine::Vec2 kRetry{960, 540};
 constexpr int kScoringHold = 80;  // the gauge at about 72 %: a swish
 constexpr int kMissingHold = 40;  // about 33 %: a miss
 const Touch kPlay[] = {
-    {310, 1, kStart},           {370, kScoringHold, kShoot}, {520, 1, kPause},
-    {560, 1, kResume},          {650, kMissingHold, kShoot}, {800, kMissingHold, kShoot},
-    {950, kMissingHold, kShoot}, {1150, 1, kRetry},          {1250, kScoringHold, kShoot},
+    {310, 1, kStart},
+    {370, kScoringHold, kShoot},
+    {520, 1, kPause},
+    {560, 1, kResume},
+    {650, kMissingHold, kShoot},
+    {800, kMissingHold, kShoot},
+    {950, kMissingHold, kShoot},
+    {1150, 1, kRetry},
+    {1250, kScoringHold, kShoot},
 };
 constexpr int kPlayFrames = 45 * 60;
 constexpr float kDesignWidth = 1920;
@@ -131,8 +137,8 @@ TEST_P(DirtyFrames, HoldTheBytesOfAFullRedraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, DirtyFrames,
-                         ::testing::Values(engine::Size{1920, 1080}, engine::Size{1280, 720},
-                                           engine::Size{2560, 1080}, engine::Size{2560, 1440}),
+                         ::testing::Values(engine::Size{1920, 1080}, engine::Size{1280, 720}, engine::Size{2560, 1080},
+                                           engine::Size{2560, 1440}),
                          sizeName);
 
 }  // namespace

@@ -53,7 +53,10 @@ TEST(FrameChanges, FindsWhereTheQuadsDiffer) {
     const auto bird = quad(3, 150, 60, 20);
     const std::vector<Case> cases = {
         {"nothing changed", {sky, ball, bird}, {sky, ball, bird}, {}},
-        {"moved quad: old and new place", {sky, ball}, {sky, quad(2, 60, 10, 10)}, {{10, 10, 10, 10}, {60, 10, 10, 10}}},
+        {"moved quad: old and new place",
+         {sky, ball},
+         {sky, quad(2, 60, 10, 10)},
+         {{10, 10, 10, 10}, {60, 10, 10, 10}}},
         {"moved a little: one rectangle", {ball}, {quad(2, 12, 10, 10)}, {{10, 10, 12, 10}}},
         {"vanished quad", {sky, bird, ball}, {sky, ball}, {{150, 60, 20, 20}}},
         {"appeared in the middle", {sky, ball}, {sky, bird, ball}, {{150, 60, 20, 20}}},
@@ -67,16 +70,17 @@ TEST(FrameChanges, FindsWhereTheQuadsDiffer) {
         engine::FrameChanges changes;
         engine::DirtyRegion region;
         changes.start(kOutput, true);
-        for (const auto& q : c.before) changes.add(q);
+        for (const auto& q : c.before)
+            changes.add(q);
         EXPECT_FALSE(changes.finish(region, true)) << c.name << ": a first frame is drawn whole";
         changes.start(kOutput, true);
-        for (const auto& q : c.after) changes.add(q);
+        for (const auto& q : c.after)
+            changes.add(q);
         ASSERT_TRUE(changes.finish(region, true)) << c.name;
         ASSERT_EQ(region.size(), c.expected.size()) << c.name;
         for (std::size_t i = 0; i < region.size(); ++i) {
-            EXPECT_TRUE(contains(c.expected, region[i]))
-                << c.name << ": unexpected " << region[i].x << "," << region[i].y << " " << region[i].w << "x"
-                << region[i].h;
+            EXPECT_TRUE(contains(c.expected, region[i])) << c.name << ": unexpected " << region[i].x << ","
+                                                         << region[i].y << " " << region[i].w << "x" << region[i].h;
         }
     }
 }
@@ -108,10 +112,12 @@ TEST(FrameChanges, DrawsWholeWhatCannotBeCompared) {
             changes.forget();
         }
         changes.start(c.output, c.cleared);
-        for (const auto& q : c.after) changes.add(q);
+        for (const auto& q : c.after)
+            changes.add(q);
         EXPECT_FALSE(changes.finish(region, c.comparable)) << c.name;
         changes.start(c.output, c.cleared);
-        for (const auto& q : c.after) changes.add(q);
+        for (const auto& q : c.after)
+            changes.add(q);
         EXPECT_TRUE(changes.finish(region, true)) << c.name << ": the next frame compares again";
         EXPECT_TRUE(region.empty()) << c.name;
     }
@@ -120,7 +126,7 @@ TEST(FrameChanges, DrawsWholeWhatCannotBeCompared) {
 TEST(DirtyRegion, JoinsNearRectanglesAndStaysFew) {
     engine::DirtyRegion region;
     region.add({0, 0, 10, 10});
-    region.add({0, 0, 0, 10});  // empty
+    region.add({0, 0, 0, 10});    // empty
     region.add({15, 0, 10, 10});  // within the joining gap
     ASSERT_EQ(region.size(), 1u);
     EXPECT_EQ(region[0].w, 25);

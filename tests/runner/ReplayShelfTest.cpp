@@ -27,7 +27,8 @@ protected:
 
     std::vector<std::string> names() const {
         std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(folder_)) found.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder_))
+            found.push_back(entry.path().filename().string());
         std::sort(found.begin(), found.end());
         return found;
     }
@@ -46,8 +47,8 @@ TEST_F(ReplayShelfTest, EachSessionGetsTheNextNumberAndTheOldestGo) {
         engine::ReplayShelf shelf(folder_.string(), 3);
         EXPECT_TRUE(shelf.keep("# session " + std::to_string(session) + "\n"));
     }
-    EXPECT_EQ(names(), (std::vector<std::string>{"session-000005.replay", "session-000006.replay",
-                                                 "session-000007.replay"}));
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"session-000005.replay", "session-000006.replay", "session-000007.replay"}));
     EXPECT_EQ(contents((folder_ / "session-000007.replay").string()), "# session 7\n");
     EXPECT_EQ(engine::ReplayShelf::newest(folder_.string()), (folder_ / "session-000007.replay").string());
     EXPECT_EQ(engine::ReplayShelf::newest((folder_ / "none").string()), "");

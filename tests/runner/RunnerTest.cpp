@@ -14,8 +14,8 @@
 #include "core/Sprite.h"
 #include "demo/DemoAssets.h"
 #include "headless/SceneDump.h"
-#include "runtime/Script.h"
 #include "headless/ScriptPlayer.h"
+#include "runtime/Script.h"
 
 namespace runner_test {
 

@@ -176,12 +176,12 @@ TEST(WindowInput, WatchingOnlyQuitsOrTogglesFullScreen) {
         SDL_Event event;
         WindowInput::Request request;
     };
-    for (const Case& c : {Case{keyUp(SDLK_ESCAPE), WindowInput::Request::Quit},
-                          Case{keyUp(SDLK_AC_BACK), WindowInput::Request::Quit},
-                          Case{keyUp(SDLK_F11), WindowInput::Request::ToggleFullscreen},
-                          Case{key(SDL_KEYDOWN, SDLK_ESCAPE), WindowInput::Request::None},
-                          Case{keyUp(SDLK_SPACE), WindowInput::Request::None}, Case{press(10, 10), WindowInput::Request::None},
-                          Case{finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), WindowInput::Request::None}}) {
+    for (const Case& c :
+         {Case{keyUp(SDLK_ESCAPE), WindowInput::Request::Quit}, Case{keyUp(SDLK_AC_BACK), WindowInput::Request::Quit},
+          Case{keyUp(SDLK_F11), WindowInput::Request::ToggleFullscreen},
+          Case{key(SDL_KEYDOWN, SDLK_ESCAPE), WindowInput::Request::None},
+          Case{keyUp(SDLK_SPACE), WindowInput::Request::None}, Case{press(10, 10), WindowInput::Request::None},
+          Case{finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), WindowInput::Request::None}}) {
         EXPECT_EQ(WindowInput::handleWatching(c.event), c.request) << c.event.type;
     }
 }
