@@ -178,10 +178,7 @@ TEST_F(WindowStepTest, InTheBackgroundAStepOnlyHandlesEvents) {
 // The session's inputs are kept by game step, under a header naming what it began with.
 TEST_F(WindowStepTest, TheSessionIsRecordedByGameStep) {
     step(3);
-    SDL_Event key{};
-    key.type = SDL_KEYUP;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    SDL_PushEvent(&key);
+    pushKeyUp(SDLK_ESCAPE);
     step(1);
     push(SDL_APP_WILLENTERBACKGROUND);
     step(5);
@@ -201,10 +198,7 @@ TEST_F(WindowStepTest, TheRecordingEndsWhereTheSessionClosed) {
     options.recordPath = (folder() / "session.replay").string();
     open(std::move(options));
     step(2);
-    SDL_Event key{};
-    key.type = SDL_KEYUP;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    SDL_PushEvent(&key);
+    pushKeyUp(SDLK_ESCAPE);
     step(7);
     window_.reset();
     std::ifstream file(folder() / "session.replay");

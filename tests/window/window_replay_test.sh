@@ -27,20 +27,6 @@ grep -qE '^# version .+$' "$replay" || fail "the recording names no version"
 "$binary" --headless --script "$replay" --trace "$work/replay.jsonl" >"$work/replay.log" 2>&1 ||
   { cat "$work/replay.log"; fail "the headless replay failed"; }
 
-python3 - "$work/game.log" "$work/replay.jsonl" "$work/data/store.xml" <<'PY' || fail "the replay differs from the session"
-import json, re, sys
-import xml.etree.ElementTree as ET
-window_log, trace_path, store_path = sys.argv[1:]
-pattern = re.compile(r"Gauge Scale value = [0-9.]+")
-played = pattern.findall(open(window_log).read())
-trace = [json.loads(line) for line in open(trace_path)]
-replayed = [m for e in trace if e["ev"] == "log" for m in pattern.findall(e["text"])]
-if len(played) != 3 or played != replayed:
-    sys.exit(f"throws in the window {played}, in the replay {replayed}")
-last = {e["key"]: str(e["value"]).lower() for e in trace if e["ev"] == "store"}
-stored = {e.get("key"): e.get("value") for e in ET.parse(store_path).getroot()}
-if any(last.get(key) != value for key, value in stored.items() if key in last) or "bestscore" not in last:
-    sys.exit(f"stored in the window {stored}, written in the replay {last}")
-print("window test: replayed throws", replayed, "stored", {k: last[k] for k in sorted(last)})
-PY
+python3 "$(dirname "$0")/same_game.py" "$work/game.log" "$work/replay.jsonl" "$work/data/store.xml" 3 "window test" ||
+  fail "the replay differs from the session"
 echo "window test: a recorded window session replays headless to the same throws and stored progress"

@@ -44,34 +44,12 @@ replay_in_window() {
   [[ $title == *Replay* ]] || fail "the replay's window is titled \"$title\""
   sleep 3
   xdotool mousemove 100 100 click 1 mousemove "$(window_x 1700)" "$(window_y 220)" click 1
-  for ((tries = 0; tries < 1200; tries++)); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game" 2>/dev/null && fail "the replay did not end by itself within 120 s"
-  local status=0
-  wait "$game" || status=$?
-  game=""
-  [ "$status" -eq 0 ] || fail "the replay ended with exit code $status"
+  wait_for_game_end 120 "the replay did not end by itself within 120 s"
 }
 
 compare() {
-  python3 - "$work/game.recorded.log" "$1" "$work/data/store.xml" <<'PY' || fail "the replay in the window differs from the session"
-import json, re, sys
-import xml.etree.ElementTree as ET
-window_log, trace_path, store_path = sys.argv[1:]
-pattern = re.compile(r"Gauge Scale value = [0-9.]+")
-played = pattern.findall(open(window_log).read())
-trace = [json.loads(line) for line in open(trace_path)]
-replayed = [m for e in trace if e["ev"] == "log" for m in pattern.findall(e["text"])]
-if len(played) != 2 or played != replayed:
-    sys.exit(f"throws in the session {played}, in the replay {replayed}")
-last = {e["key"]: str(e["value"]).lower() for e in trace if e["ev"] == "store"}
-stored = {e.get("key"): e.get("value") for e in ET.parse(store_path).getroot()}
-if any(last.get(key) != value for key, value in stored.items() if key in last) or "bestscore" not in last:
-    sys.exit(f"stored in the session {stored}, written in the replay {last}")
-print("window replay test: replayed throws", replayed)
-PY
+  python3 "$(dirname "$0")/same_game.py" "$work/game.recorded.log" "$1" "$work/data/store.xml" 2 "window replay test" ||
+    fail "the replay in the window differs from the session"
 }
 
 cp "$work/game.log" "$work/game.recorded.log"

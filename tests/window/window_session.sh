@@ -73,11 +73,18 @@ exit_game() {
   xdotool key Escape
   sleep 1
   xdotool mousemove "$(( width / 2 - 150 * width / design_width ))" "$(( height / 2 + 50 * width / design_width ))" click 1
-  for ((tries = 0; tries < 100; tries++)); do
+  wait_for_game_end 10 "the game did not end within 10 s of Escape and the exit button"
+}
+
+# Waits up to SECONDS for the game to end by itself, which must be cleanly (exit code 0);
+# fails with WHY when it runs on.
+wait_for_game_end() {
+  local seconds=$1 why=$2 tries
+  for ((tries = 0; tries < seconds * 10; tries++)); do
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$game" 2>/dev/null && fail "the game did not end within 10 s of Escape and the exit button"
+  kill -0 "$game" 2>/dev/null && fail "$why"
   local status=0
   wait "$game" || status=$?
   game=""
