@@ -10,13 +10,7 @@ source "$(dirname "$0")/window_session.sh"
 
 command -v python3 >/dev/null 2>&1 || { echo "window test: python3 is missing (scripts/setup installs it)"; exit 1; }
 
-start_game --data-dir "$work/data" --record-input "$work/session.replay"
-wait_for_screen start_screen 30
-click_design 960 280
-for ((shot = 0; shot < 3; shot++)); do throw_ball; done
-wait_for_screen play_screen 15
-
-exit_game
+record_session 3
 
 replay=$work/session.replay
 [ "$(head -n 1 "$replay")" = "# sketch-hoops replay 1" ] || fail "the recording has no replay header: $(head -n 1 "$replay")"

@@ -16,12 +16,7 @@ test_name="window replay test"
 
 command -v python3 >/dev/null 2>&1 || { echo "$test_name: python3 is missing (scripts/setup installs it)"; exit 1; }
 
-start_game --data-dir "$work/data" --record-input "$work/session.replay"
-wait_for_screen start_screen 30
-click_design 960 280
-for ((shot = 0; shot < 2; shot++)); do throw_ball; done
-wait_for_screen play_screen 15
-exit_game
+record_session 2
 
 # Shots of the first throw's press: held, just lifted, fading, gone.
 read -r press release < <(awk '$2 == "down" { d[++n] = $1 } $2 == "up" { u[++m] = $1 } END { print d[2], u[2] }' \

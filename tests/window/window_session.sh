@@ -67,6 +67,18 @@ start_game() {
   [ "$geometry" = "${width}x${height}" ] || fail "window is $geometry, expected ${width}x${height}"
 }
 
+# Plays a session by hand for the replay tests: a data folder of its own, its inputs
+# recorded to $work/session.replay, the start screen clicked, THROWS throws, then the exit.
+record_session() {
+  local throws=$1 shot
+  start_game --data-dir "$work/data" --record-input "$work/session.replay"
+  wait_for_screen start_screen 30
+  click_design 960 280
+  for ((shot = 0; shot < throws; shot++)); do throw_ball; done
+  wait_for_screen play_screen 15
+  exit_game
+}
+
 # Escape is the back key: the exit menu opens, and its exit button (W/2 - 150, H/2 - 50 in
 # design pixels from the centre) ends the game, which must end cleanly within 10 s.
 exit_game() {
