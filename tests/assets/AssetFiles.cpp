@@ -14,6 +14,12 @@ std::optional<Rect> parseRect(const std::string& text) {
     return r;
 }
 
+std::optional<Size> parseSize(const std::string& text) {
+    Size s;
+    if (std::sscanf(text.c_str(), "{%d,%d}", &s.width, &s.height) != 2) return std::nullopt;
+    return s;
+}
+
 // The value element that follows <key>name</key> in a plist dictionary.
 pugi::xml_node valueOf(pugi::xml_node dict, const char* name) {
     for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key"))
@@ -37,11 +43,27 @@ std::optional<SheetFile> readSheet(const std::string& relativePlist) {
     if (std::sscanf(valueOf(metadata, "size").child_value(), "{%d,%d}", &sheet.textureWidth, &sheet.textureHeight) != 2)
         return std::nullopt;
     for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
-        auto rect = parseRect(valueOf(key.next_sibling(), "frame").child_value());
-        if (!rect) return std::nullopt;
-        sheet.frames[key.child_value()] = *rect;
+        const pugi::xml_node dict = key.next_sibling();
+        auto rect = parseRect(valueOf(dict, "frame").child_value());
+        auto kept = parseRect(valueOf(dict, "sourceColorRect").child_value());
+        auto canvas = parseSize(valueOf(dict, "sourceSize").child_value());
+        SheetFrame frame;
+        if (!rect || !kept || !canvas ||
+            std::sscanf(valueOf(dict, "offset").child_value(), "{%lf,%lf}", &frame.offsetX, &frame.offsetY) != 2)
+            return std::nullopt;
+        frame.rect = *rect;
+        frame.kept = *kept;
+        frame.canvas = *canvas;
+        sheet.frames[key.child_value()] = frame;
     }
     return sheet;
+}
+
+const unsigned char* canvasTexel(const SheetFrame& frame, const unsigned char* texture, int stride, int x, int y) {
+    const int keptX = x - frame.kept.x;
+    const int keptY = y - frame.kept.y;
+    if (keptX < 0 || keptY < 0 || keptX >= frame.kept.width || keptY >= frame.kept.height) return nullptr;
+    return texture + (frame.rect.y + keptY) * stride + (frame.rect.x + keptX) * 4;
 }
 
 std::optional<std::pair<int, int>> pngSize(const std::string& path) {

@@ -51,8 +51,7 @@ TEST(FullScreenBackdrops, Are200By200) {
         auto sheet = readSheet(plist);
         ASSERT_TRUE(sheet) << plist;
         ASSERT_TRUE(sheet->frames.count(frame)) << frame;
-        EXPECT_EQ(sheet->frames[frame].width, 200) << frame;
-        EXPECT_EQ(sheet->frames[frame].height, 200) << frame;
+        EXPECT_EQ(sheet->frames[frame].canvas, (Size{200, 200})) << frame;
     }
     EXPECT_EQ(pngSize(assetPath("res/background/court/bsk_white@1920.png")), std::pair(200, 200));
 }
@@ -71,13 +70,15 @@ TEST(Gauge, MarkedAreaSitsOnTheScoringBand) {
     EXPECT_GT(bar->first, fill->first);
 }
 
-// The sky is cropped by a texture rectangle that assumes it is alone, unrotated, at
-// the top left of its texture, and tall enough to reach from the horizon to 1280.
+// The sky is cropped by a texture rectangle that assumes it is whole (untrimmed), alone,
+// unrotated, at the top left of its texture, and tall enough to reach from the horizon
+// to 1280.
 TEST(Sky, IsAloneAtTheTopLeftAndBigEnough) {
     auto sheet = readSheet("res/objects/event/ev04/ev04_aliases.plist");
     ASSERT_TRUE(sheet);
     ASSERT_EQ(sheet->frames.size(), 1u);
-    const Rect& sky = sheet->frames["ev04@1920.png"];
+    const Rect& sky = sheet->frames["ev04@1920.png"].rect;
+    EXPECT_EQ(sheet->frames["ev04@1920.png"].canvas, (Size{sky.width, sky.height}));
     EXPECT_EQ(sky.x, 0);
     EXPECT_EQ(sky.y, 0);
     EXPECT_GE(sky.width * 8, 1920);
@@ -93,16 +94,16 @@ TEST(Smoke, FullestFrameCoversTheWholeWindow) {
     ASSERT_EQ(cairo_surface_status(texture), CAIRO_STATUS_SUCCESS);
     const unsigned char* pixels = cairo_image_surface_get_data(texture);
     int stride = cairo_image_surface_get_stride(texture);
-    const Rect& f = sheet->frames["smoke_08@1920.png"];
+    const SheetFrame& f = sheet->frames["smoke_08@1920.png"];
     const int coverW = static_cast<int>(std::ceil(1920 / 2.2));
     const int coverH = static_cast<int>(std::ceil(1200 / 2.2));
-    ASSERT_GE(f.width, coverW);
-    ASSERT_GE(f.height, coverH);
+    ASSERT_GE(f.canvas.width, coverW);
+    ASSERT_GE(f.canvas.height, coverH);
     int seeThrough = 0;
-    for (int y = (f.height - coverH) / 2; y < (f.height + coverH) / 2; ++y)
-        for (int x = (f.width - coverW) / 2; x < (f.width + coverW) / 2; ++x) {
-            const unsigned char* px = pixels + (f.y + y) * stride + (f.x + x) * 4;
-            if (px[3] != 255) ++seeThrough;  // ARGB32 in native order: alpha is the high byte
+    for (int y = (f.canvas.height - coverH) / 2; y < (f.canvas.height + coverH) / 2; ++y)
+        for (int x = (f.canvas.width - coverW) / 2; x < (f.canvas.width + coverW) / 2; ++x) {
+            const unsigned char* px = canvasTexel(f, pixels, stride, x, y);
+            if (!px || px[3] != 255) ++seeThrough;  // ARGB32 in native order: alpha is the high byte
         }
     EXPECT_EQ(seeThrough, 0);
     cairo_surface_destroy(texture);
@@ -118,14 +119,14 @@ TEST(Shooter, FirstCatchFrameHoldsTheBallWhereThePassEnds) {
     ASSERT_EQ(cairo_surface_status(texture), CAIRO_STATUS_SUCCESS);
     const unsigned char* pixels = cairo_image_surface_get_data(texture);
     int stride = cairo_image_surface_get_stride(texture);
-    const Rect& f = sheet->frames["sh_pa_01@1920.png"];
+    const SheetFrame& f = sheet->frames["sh_pa_01@1920.png"];
     // The canvas's bottom centre stands on the shooter's feet, design (1430, 70).
-    const int cx = f.width / 2 + (1410 - 1430), cy = f.height - (326 - 70);
+    const int cx = f.canvas.width / 2 + (1410 - 1430), cy = f.canvas.height - (326 - 70);
     int orange = 0, looked = 0;
     for (int y = cy - 6; y <= cy + 6; ++y)
         for (int x = cx - 6; x <= cx + 6; ++x, ++looked) {
-            const unsigned char* px = pixels + (f.y + y) * stride + (f.x + x) * 4;  // B, G, R, A
-            if (px[3] > 200 && px[2] > 150 && px[2] > px[0] + 80) ++orange;
+            const unsigned char* px = canvasTexel(f, pixels, stride, x, y);  // B, G, R, A
+            if (px && px[3] > 200 && px[2] > 150 && px[2] > px[0] + 80) ++orange;
         }
     EXPECT_GT(orange, looked / 2);
     cairo_surface_destroy(texture);

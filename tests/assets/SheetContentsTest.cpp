@@ -1,4 +1,5 @@
 // Every frame the game looks up is in the sheet it is loaded from, and nothing else is.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -101,7 +102,7 @@ TEST_P(SheetContents, HoldsExactlyItsFramesInsideItsTexture) {
         for (const std::string& name : namesOf(g))
             expected.insert(name);
     std::set<std::string> actual;
-    for (const auto& [name, rect] : sheet->frames)
+    for (const auto& [name, frame] : sheet->frames)
         actual.insert(name);
     EXPECT_EQ(actual, expected);
 
@@ -112,12 +113,50 @@ TEST_P(SheetContents, HoldsExactlyItsFramesInsideItsTexture) {
     EXPECT_EQ(*size, std::pair(sheet->textureWidth, sheet->textureHeight)) << texture;
     EXPECT_LE(size->first, 4096);
     EXPECT_LE(size->second, 4096);
-    for (const auto& [name, r] : sheet->frames) {
+    for (const auto& [name, frame] : sheet->frames) {
+        const Rect& r = frame.rect;
         EXPECT_GE(r.x, 0) << name;
         EXPECT_GE(r.y, 0) << name;
         EXPECT_LE(r.x + r.width, size->first) << name;
         EXPECT_LE(r.y + r.height, size->second) << name;
     }
+}
+
+// A trimmed frame must draw each kept texel where the whole canvas had it: the kept part
+// lies inside the canvas, has the size of the texture rectangle, and the offset places
+// its centre there (y up); and trimming cut no visible texel off: every side of the kept
+// part that is not the canvas's own edge is a clear border.
+TEST_P(SheetContents, TrimmedFramesKeepEveryVisibleTexelInPlace) {
+    const std::string plist = GetParam().plist;
+    auto sheet = readSheet(plist);
+    ASSERT_TRUE(sheet);
+    const std::string path = assetPath(plist.substr(0, plist.rfind('/') + 1) + sheet->textureFileName);
+    cairo_surface_t* texture = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(texture), CAIRO_STATUS_SUCCESS) << path;
+    const unsigned char* pixels = cairo_image_surface_get_data(texture);
+    const int stride = cairo_image_surface_get_stride(texture);
+    auto alphaAt = [&](const Rect& r, int x, int y) { return pixels[(r.y + y) * stride + (r.x + x) * 4 + 3]; };
+    for (const auto& [name, f] : sheet->frames) {
+        const Rect& kept = f.kept;
+        ASSERT_EQ(kept.width, f.rect.width) << name;
+        ASSERT_EQ(kept.height, f.rect.height) << name;
+        ASSERT_TRUE(kept.x >= 0 && kept.y >= 0 && kept.x + kept.width <= f.canvas.width &&
+                    kept.y + kept.height <= f.canvas.height)
+            << name;
+        EXPECT_DOUBLE_EQ(f.offsetX, kept.x + kept.width / 2.0 - f.canvas.width / 2.0) << name;
+        EXPECT_DOUBLE_EQ(f.offsetY, f.canvas.height / 2.0 - kept.y - kept.height / 2.0) << name;
+        int visibleOnCutSides = 0;
+        for (int x = 0; x < kept.width; ++x) {
+            visibleOnCutSides += kept.y > 0 && alphaAt(f.rect, x, 0) != 0;
+            visibleOnCutSides += kept.y + kept.height < f.canvas.height && alphaAt(f.rect, x, kept.height - 1) != 0;
+        }
+        for (int y = 0; y < kept.height; ++y) {
+            visibleOnCutSides += kept.x > 0 && alphaAt(f.rect, 0, y) != 0;
+            visibleOnCutSides += kept.x + kept.width < f.canvas.width && alphaAt(f.rect, kept.width - 1, y) != 0;
+        }
+        EXPECT_EQ(visibleOnCutSides, 0) << name;
+    }
+    cairo_surface_destroy(texture);
 }
 
 // A frame animation swaps pictures on one sprite: a canvas that changed size would
@@ -128,11 +167,9 @@ TEST_P(SheetContents, AnimationFramesShareOneCanvas) {
     for (const FrameGroup& g : GetParam().groups) {
         if (g.count < 2 || std::string(g.stem) == "cloud") continue;
         auto names = namesOf(g);
-        const Rect& first = sheet->frames[names[0]];
-        for (const std::string& name : names) {
-            EXPECT_EQ(sheet->frames[name].width, first.width) << name;
-            EXPECT_EQ(sheet->frames[name].height, first.height) << name;
-        }
+        const Size first = sheet->frames[names[0]].canvas;
+        for (const std::string& name : names)
+            EXPECT_EQ(sheet->frames[name].canvas, first) << name;
     }
 }
 
@@ -149,7 +186,7 @@ TEST(SheetContentsAcrossSheets, NoFrameNameIsInTwoSheets) {
     for (const SheetRow& row : kSheets) {
         auto sheet = readSheet(row.plist);
         ASSERT_TRUE(sheet) << row.plist;
-        for (const auto& [name, rect] : sheet->frames) {
+        for (const auto& [name, frame] : sheet->frames) {
             auto [it, fresh] = owner.emplace(name, row.plist);
             EXPECT_TRUE(fresh) << name << " is in " << it->second << " and " << row.plist;
         }
@@ -158,15 +195,14 @@ TEST(SheetContentsAcrossSheets, NoFrameNameIsInTwoSheets) {
 
 // The shooter's animations replace each other on the same anchor.
 TEST(SheetContentsAcrossSheets, ShooterFramesShareOneCanvas) {
-    std::optional<Rect> canvas;
+    std::optional<Size> canvas;
     for (const SheetRow& row : kSheets) {
         if (std::string(row.plist).find("/shooter/") == std::string::npos) continue;
         auto sheet = readSheet(row.plist);
         ASSERT_TRUE(sheet);
-        for (const auto& [name, r] : sheet->frames) {
-            if (!canvas) canvas = r;
-            EXPECT_EQ(r.width, canvas->width) << name;
-            EXPECT_EQ(r.height, canvas->height) << name;
+        for (const auto& [name, frame] : sheet->frames) {
+            if (!canvas) canvas = frame.canvas;
+            EXPECT_EQ(frame.canvas, *canvas) << name;
         }
     }
 }

@@ -6,8 +6,9 @@ import re
 import struct
 import sys
 
-RECT = re.compile(r"^\{\{-?\d+,-?\d+\},\{\d+,\d+\}\}$")
+RECT = re.compile(r"^\{\{(-?\d+),(-?\d+)\},\{(\d+),(\d+)\}\}$")
 SIZE = re.compile(r"^\{(\d+),(\d+)\}$")
+POINT = re.compile(r"^\{(-?\d+(?:\.5)?),(-?\d+(?:\.5)?)\}$")
 
 
 def png_size(path):
@@ -29,11 +30,21 @@ def check(plist_path):
     assert sheet["frames"], f"{plist_path}: no frames"
     for name, frame in sheet["frames"].items():
         assert name.endswith("@1920.png"), name
-        assert RECT.match(frame["frame"]), f"{name}: frame {frame['frame']}"
+        rect = RECT.match(frame["frame"])
+        assert rect, f"{name}: frame {frame['frame']}"
         assert frame["rotated"] is False, name
-        assert frame["offset"] == "{0,0}", name
-        w, h = SIZE.match(frame["sourceSize"]).groups()
-        assert frame["sourceColorRect"] == f"{{{{0,0}},{{{w},{h}}}}}", name
+        # Trimmed frames: the kept part (sourceColorRect) lies in the canvas (sourceSize),
+        # has the frame's size, and the offset is its centre's from the canvas's, y up.
+        canvas_w, canvas_h = map(int, SIZE.match(frame["sourceSize"]).groups())
+        kept = RECT.match(frame["sourceColorRect"])
+        assert kept, f"{name}: sourceColorRect {frame['sourceColorRect']}"
+        kx, ky, kw, kh = map(int, kept.groups())
+        assert (kw, kh) == tuple(map(int, rect.groups()[2:])), f"{name}: kept part and frame differ in size"
+        assert 0 <= kx and 0 <= ky and kx + kw <= canvas_w and ky + kh <= canvas_h, f"{name}: kept part off canvas"
+        offset = POINT.match(frame["offset"])
+        assert offset, f"{name}: offset {frame['offset']}"
+        assert tuple(map(float, offset.groups())) == (kx + kw / 2 - canvas_w / 2, canvas_h / 2 - ky - kh / 2), \
+            f"{name}: offset {frame['offset']} does not centre the kept part"
     return len(sheet["frames"])
 
 

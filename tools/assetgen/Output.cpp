@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "FrameTrim.h"
 #include "Plist.h"
 #include "ShelfPacker.h"
 
@@ -19,6 +20,11 @@ bool makeParent(const std::filesystem::path& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+TrimBox keptPart(const Sheet& sheet, size_t frame, const cairo_surface_t* drawn) {
+    if (sheet.keepsWholeFrames) return {0, 0, {sheet.frames[frame].width, sheet.frames[frame].height}};
+    return visibleBox(drawn);
 }
 
 }  // namespace
@@ -40,9 +46,12 @@ bool writePicture(const Picture& picture, cairo_surface_t* surface, const std::f
 
 bool writeSheet(const Sheet& sheet, const std::vector<const cairo_surface_t*>& frames,
                 const std::filesystem::path& root, std::string& error) {
+    std::vector<TrimBox> kept;
     std::vector<Size> sizes;
-    for (const Picture& p : sheet.frames)
-        sizes.push_back({p.width, p.height});
+    for (size_t i = 0; i < frames.size(); ++i) {
+        kept.push_back(keptPart(sheet, i, frames[i]));
+        sizes.push_back(kept.back().size);
+    }
     auto packing = packShelves(sizes, kPadding, kMaxTextureSide);
     if (!packing) {
         error = "frames of " + sheet.plistPath + " do not fit a 4096x4096 texture";
@@ -53,11 +62,14 @@ bool writeSheet(const Sheet& sheet, const std::vector<const cairo_surface_t*>& f
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     std::vector<PlistFrame> entries;
     for (size_t i = 0; i < frames.size(); ++i) {
-        PackedRect place = packing->places[i];
-        cairo_set_source_surface(cr, const_cast<cairo_surface_t*>(frames[i]), place.x, place.y);
-        cairo_rectangle(cr, place.x, place.y, sizes[i].width, sizes[i].height);
+        const PackedRect place = packing->places[i];
+        const TrimBox& part = kept[i];
+        cairo_set_source_surface(cr, const_cast<cairo_surface_t*>(frames[i]), place.x - part.left,
+                                 place.y - part.top);
+        cairo_rectangle(cr, place.x, place.y, part.size.width, part.size.height);
         cairo_fill(cr);
-        entries.push_back({sheet.frames[i].name, place, sizes[i]});
+        const Size canvas{sheet.frames[i].width, sheet.frames[i].height};
+        entries.push_back({sheet.frames[i].name, place, part.size, {part.left, part.top}, canvas});
     }
     cairo_destroy(cr);
 

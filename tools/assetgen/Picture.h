@@ -29,6 +29,9 @@ struct Picture {
 struct Sheet {
     std::string plistPath;  // relative to the output root, e.g. "res/ui/logo/logo_aliases.plist"
     std::vector<Picture> frames;
+    // The game crops this sheet's frames by texture rectangle, which only the whole canvas
+    // keeps meaning for; every other sheet keeps only the visible part of each frame.
+    bool keepsWholeFrames = false;
 };
 
 // Canvas helpers for pictures that do not care about the screen position.

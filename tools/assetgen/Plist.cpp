@@ -18,6 +18,16 @@ std::string sizeText(Size s) {
     return o.str();
 }
 
+// The kept part's centre from the canvas's centre, y up, as the format measures it:
+// half texels where the trimmed margins differ by an odd count.
+std::string offsetText(const PlistFrame& f) {
+    const double x = f.kept.x + f.size.width / 2.0 - f.canvas.width / 2.0;
+    const double y = f.canvas.height / 2.0 - f.kept.y - f.size.height / 2.0;
+    std::ostringstream o;
+    o << '{' << x << ',' << y << '}';
+    return o.str();
+}
+
 std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -52,10 +62,10 @@ std::string sheetPlist(const std::vector<PlistFrame>& frames, const std::string&
         o << "        <key>" << escaped(f.name) << "</key>\n"
           << "        <dict>\n";
         keyString(o, in, "frame", rectText(f.place, f.size));
-        keyString(o, in, "offset", "{0,0}");
+        keyString(o, in, "offset", offsetText(f));
         o << in << "<key>rotated</key>\n" << in << "<false/>\n";
-        keyString(o, in, "sourceColorRect", rectText({0, 0}, f.size));
-        keyString(o, in, "sourceSize", sizeText(f.size));
+        keyString(o, in, "sourceColorRect", rectText(f.kept, f.size));
+        keyString(o, in, "sourceSize", sizeText(f.canvas));
         o << "        </dict>\n";
     }
     o << "    </dict>\n"

@@ -60,8 +60,10 @@ void drawCloud(Pencil& p, int number, int width, int height) {
 }  // namespace
 
 Sheet skySheet() {
-    return {"res/objects/event/ev04/ev04_aliases.plist",
-            {{frameName("ev04"), kSkyWidth, kSkyHeight, centred(kSkyWidth, kSkyHeight), drawSky}}};
+    Sheet sky{"res/objects/event/ev04/ev04_aliases.plist",
+              {{frameName("ev04"), kSkyWidth, kSkyHeight, centred(kSkyWidth, kSkyHeight), drawSky}}};
+    sky.keepsWholeFrames = true;  // the game shows the rows that fit the window
+    return sky;
 }
 
 std::vector<Picture> cloudFrames() {
