@@ -64,8 +64,7 @@ bool writeSheet(const Sheet& sheet, const std::vector<const cairo_surface_t*>& f
     for (size_t i = 0; i < frames.size(); ++i) {
         const PackedRect place = packing->places[i];
         const TrimBox& part = kept[i];
-        cairo_set_source_surface(cr, const_cast<cairo_surface_t*>(frames[i]), place.x - part.left,
-                                 place.y - part.top);
+        cairo_set_source_surface(cr, const_cast<cairo_surface_t*>(frames[i]), place.x - part.left, place.y - part.top);
         cairo_rectangle(cr, place.x, place.y, part.size.width, part.size.height);
         cairo_fill(cr);
         const Size canvas{sheet.frames[i].width, sheet.frames[i].height};
