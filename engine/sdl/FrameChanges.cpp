@@ -1,5 +1,7 @@
 #include "sdl/FrameChanges.h"
 
+#include "core/ReserveAhead.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -36,7 +38,10 @@ std::size_t distanceAhead(const std::vector<DrawnQuad>& quads, std::size_t from,
 
 }  // namespace
 
-void FrameChanges::start(Size output, bool cleared) {
+// Both lists get the room: they trade places at the end of every frame.
+void FrameChanges::start(Size output, bool cleared, std::size_t quads) {
+    reserveAhead(current_, quads);
+    reserveAhead(previous_, quads);
     current_.clear();
     output_ = output;
     cleared_ = cleared;

@@ -28,7 +28,8 @@ public:
     // The next frame is compared with nothing: the output holds no usable last frame.
     void forget() { known_ = false; }
     // `cleared`: the frame starts from the cleared ground (not from an opaque cover).
-    void start(Size output, bool cleared);
+    // `quads`: how many the frame will add.
+    void start(Size output, bool cleared, std::size_t quads);
     void add(const DrawnQuad& quad) { current_.push_back(quad); }
     // Fills `changed` with what differs from the last frame. False when the whole frame is
     // to be drawn: nothing to compare with, another output, or too much changed.

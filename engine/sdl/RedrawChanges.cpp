@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ReserveAhead.h"
 #include "sdl/SdlGraphicsDevice.h"
 
 namespace engine {
@@ -57,7 +58,8 @@ bool SdlGraphicsDevice::findChanges(const Renderer& list, bool cleared) {
         return false;
     }
     const Size output = outputSize();
-    changes_.start(output, cleared);
+    changes_.start(output, cleared, list.quadCount());
+    reserveAhead(quadBounds_, list.quadCount());
     quadBounds_.assign(list.quadCount(), SDL_Rect{});
     noting_ = true;
     clipsComparable_ = true;

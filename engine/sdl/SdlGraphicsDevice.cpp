@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ReserveAhead.h"
 #include "sdl/QuadTiling.h"
 #include "sdl/UprightCopy.h"
 
@@ -285,6 +286,7 @@ void SdlGraphicsDevice::walkCommands(const Renderer& list, Size output, QuadRun 
 // worth drawing.
 bool SdlGraphicsDevice::findHiddenQuads(const Renderer& list, Size frame) {
     const std::vector<DrawCommand>& commands = list.commands();
+    reserveAhead(firstVisible_, commands.size());
     firstVisible_.assign(commands.size(), 0);
     if (drawEveryQuad_) {
         return false;
@@ -324,7 +326,7 @@ void SdlGraphicsDevice::ensureQuadIndices(std::size_t quadCount) {
     if (quadCount <= known) {
         return;
     }
-    quadIndices_.reserve(quadCount * kIndicesPerQuad);
+    reserveAhead(quadIndices_, quadCount * kIndicesPerQuad);
     for (std::size_t quad = known; quad < quadCount; ++quad) {
         for (int corner : kQuadCorners) {
             quadIndices_.push_back(static_cast<int>(quad * 4) + corner);

@@ -69,11 +69,11 @@ TEST(FrameChanges, FindsWhereTheQuadsDiffer) {
     for (const Case& c : cases) {
         engine::FrameChanges changes;
         engine::DirtyRegion region;
-        changes.start(kOutput, true);
+        changes.start(kOutput, true, c.before.size());
         for (const auto& q : c.before)
             changes.add(q);
         EXPECT_FALSE(changes.finish(region, true)) << c.name << ": a first frame is drawn whole";
-        changes.start(kOutput, true);
+        changes.start(kOutput, true, c.after.size());
         for (const auto& q : c.after)
             changes.add(q);
         ASSERT_TRUE(changes.finish(region, true)) << c.name;
@@ -105,17 +105,17 @@ TEST(FrameChanges, DrawsWholeWhatCannotBeCompared) {
     for (const Whole& c : cases) {
         engine::FrameChanges changes;
         engine::DirtyRegion region;
-        changes.start(kOutput, true);
+        changes.start(kOutput, true, 1);
         changes.add(ball);
         changes.finish(region, true);
         if (c.forget) {
             changes.forget();
         }
-        changes.start(c.output, c.cleared);
+        changes.start(c.output, c.cleared, c.after.size());
         for (const auto& q : c.after)
             changes.add(q);
         EXPECT_FALSE(changes.finish(region, c.comparable)) << c.name;
-        changes.start(c.output, c.cleared);
+        changes.start(c.output, c.cleared, c.after.size());
         for (const auto& q : c.after)
             changes.add(q);
         EXPECT_TRUE(changes.finish(region, true)) << c.name << ": the next frame compares again";
