@@ -221,6 +221,7 @@ int runAllBenchmarks(const DriverOptions& options, const std::string& self) {
     const double peak = drawn->number("peak_rss_bytes") / kBytesPerMebibyte;
     const double textures = drawn->number("texture_bytes") / kBytesPerMebibyte;
     row("peak resident memory", peak, "MiB");
+    row("resident memory at the end of play", drawn->number("rss_bytes") / kBytesPerMebibyte, "MiB");
     row("all decoded textures (4 bytes a texel)", textures, "MiB");
     row("peak resident / decoded textures", peak / textures, "");
     return 0;

@@ -32,12 +32,13 @@ void addSpread(Figures& figures, const std::string& name, const std::vector<doub
     figures.numbers[name + "_p99_ms"] = percentile(milliseconds, kP99);
 }
 
-// VmHWM of /proc/self/status, in bytes.
-double peakResidentBytes() {
+// A figure of /proc/self/status given in kilobytes (VmHWM: the peak resident memory,
+// VmRSS: the resident memory now), in bytes.
+double statusBytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmHWM:") {
+        if (key == field) {
             double kilobytes = 0;
             status >> kilobytes;
             return kilobytes * 1024;
@@ -113,7 +114,8 @@ Figures measureHeadlessSpeed(bool draw, int frames) {
     Figures figures;
     figures.numbers["fps"] = frames / seconds;
     if (draw) {
-        figures.numbers["peak_rss_bytes"] = peakResidentBytes();
+        figures.numbers["peak_rss_bytes"] = statusBytes("VmHWM:");
+        figures.numbers["rss_bytes"] = statusBytes("VmRSS:");
         figures.numbers["texture_bytes"] = static_cast<double>(game->recorder().decodedBytes());
     }
     return figures;
