@@ -11,9 +11,18 @@ constexpr std::size_t kBytesPerTexel = 4;
 constexpr std::size_t kFramesOfBudget = 3;
 constexpr std::size_t kLeastBudget = 32u << 20;
 constexpr Uint32 kAlphaMask = 0xff000000u;  // ARGB8888
+// Regions up to this many texels are looked at for a single colour before they are
+// scaled; larger ones are pictures, not washes.
+constexpr int kMostProbedTexels = 512 * 512;
+// A tile large enough that a frame takes a handful of them, small enough to be no burden.
+constexpr int kTileSide = 512;
 
 std::size_t bytesOf(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerTexel;
+}
+
+std::size_t heldBytes(const ScaledCopy& copy, int width, int height) {
+    return copy.tiled() ? bytesOf(copy.tileWidth, copy.tileHeight) : bytesOf(width, height);
 }
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -40,15 +49,64 @@ const ScaledCopy* ScaledCopies::find(unsigned handle, SDL_Texture* texture, bool
         entry->lastUsed = frame_;
         return &entry->copy;
     }
-    makeRoomFor(bytesOf(width, height));
-    SDL_Texture* copy = makeCopy(texture, source, width, height);
-    if (!copy) {
-        return nullptr;
+    std::optional<ScaledCopy> made = uniformTile(texture, source, width, height);
+    if (!made) {
+        makeRoomFor(bytesOf(width, height));
+        SDL_Texture* copy = makeCopy(texture, source, width, height);
+        if (!copy) {
+            return nullptr;
+        }
+        made = ScaledCopy{copy, opaque ? SDL_Rect{0, 0, width, height} : visibleBox(copy, width, height)};
+    } else {
+        makeRoomFor(heldBytes(*made, width, height));
     }
-    const SDL_Rect visible = opaque ? SDL_Rect{0, 0, width, height} : visibleBox(copy, width, height);
-    entries_.push_back({handle, source, width, height, {copy, visible}, frame_});
-    bytes_ += bytesOf(width, height);
+    entries_.push_back({handle, source, width, height, *made, frame_});
+    bytes_ += heldBytes(*made, width, height);
     return &entries_.back().copy;
+}
+
+// Nearest-texel scaling of one colour gives that colour: when every texel of the region,
+// read back unscaled, is the same, any copy of it is the tile.
+std::optional<ScaledCopy> ScaledCopies::uniformTile(SDL_Texture* texture, const SDL_Rect& source, int width,
+                                                    int height) {
+    const int texels = source.w * source.h;
+    if (texels > kMostProbedTexels || texels >= width * height) {
+        return std::nullopt;
+    }
+    SDL_Texture* probe = makeCopy(texture, source, source.w, source.h);
+    if (!probe) {
+        return std::nullopt;
+    }
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+    Uint32 texel = 0;
+    const bool uniform = SDL_SetRenderTarget(renderer_, probe) == 0 && rowsOfOneTexel(source.w, source.h, texel);
+    SDL_SetRenderTarget(renderer_, previousTarget);
+    SDL_DestroyTexture(probe);
+    const int tileWidth = std::min(width, kTileSide);
+    const int tileHeight = std::min(height, kTileSide);
+    SDL_Texture* tile = uniform ? makeCopy(texture, source, tileWidth, tileHeight) : nullptr;
+    if (!tile) {
+        return std::nullopt;
+    }
+    const SDL_Rect visible = (texel & kAlphaMask) != 0 ? SDL_Rect{0, 0, width, height} : SDL_Rect{0, 0, 0, 0};
+    return ScaledCopy{tile, visible, tileWidth, tileHeight};
+}
+
+bool ScaledCopies::rowsOfOneTexel(int width, int height, Uint32& texel) {
+    row_.resize(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        const SDL_Rect line{0, y, width, 1};
+        if (SDL_RenderReadPixels(renderer_, &line, SDL_PIXELFORMAT_ARGB8888, row_.data(), width * 4) != 0) {
+            return false;
+        }
+        if (y == 0) {
+            texel = row_.front();
+        }
+        if (std::any_of(row_.begin(), row_.end(), [texel](Uint32 t) { return t != texel; })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Read back row by row from the copy just drawn: exactly the texels it shows, whatever
@@ -135,7 +193,7 @@ void ScaledCopies::forget(unsigned handle) {
 void ScaledCopies::drop(std::size_t index) {
     Entry& entry = entries_[index];
     SDL_DestroyTexture(entry.copy.texture);
-    bytes_ -= bytesOf(entry.width, entry.height);
+    bytes_ -= heldBytes(entry.copy, entry.width, entry.height);
     entries_[index] = entries_.back();
     entries_.pop_back();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <SDL_render.h>
@@ -13,10 +14,17 @@ namespace engine {
 // scaled once into a texture of the size it is shown at, which is then drawn as a plain
 // copy; every scaled picture goes this way, so that its pixels never depend on whether
 // the copy was there before. Copies unused the longest go first when the budget is full.
-// Each copy knows the box of its visible texels, the only part worth drawing.
+// Each copy knows the box of its visible texels, the only part worth drawing. A region of
+// one colour throughout (the full-window backdrops, stretched from 200 x 200) scales to
+// that colour at any size: its copy is the region itself, unscaled, laid side by side
+// over the size it is shown at, which draws the same pixels from a few hundred kilobytes
+// instead of a frame's worth at every window size.
 struct ScaledCopy {
     SDL_Texture* texture;
-    SDL_Rect visible;  // texels of the copy with alpha above zero lie within; empty when none
+    SDL_Rect visible;   // texels of the copy with alpha above zero lie within; empty when none
+    int tileWidth = 0;  // above zero: `texture` is a tile of this size, repeated over the copy
+    int tileHeight = 0;
+    bool tiled() const { return tileWidth > 0; }
 };
 
 class ScaledCopies {
@@ -43,8 +51,11 @@ private:
         std::uint64_t lastUsed;
     };
     SDL_Texture* makeCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    // The region as a tile, when it is of one colour and shown larger than it is.
+    std::optional<ScaledCopy> uniformTile(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     SDL_Rect visibleBox(SDL_Texture* copy, int width, int height);
-    SDL_Rect visibleRows(int width, int height);  // of the render target
+    SDL_Rect visibleRows(int width, int height);                // of the render target
+    bool rowsOfOneTexel(int width, int height, Uint32& texel);  // of the render target
     void makeRoomFor(std::size_t bytes);
     void drop(std::size_t index);
 

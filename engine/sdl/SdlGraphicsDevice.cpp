@@ -392,8 +392,7 @@ bool SdlGraphicsDevice::drawAsCopy(unsigned handle, const Slot& slot, const Upri
     }
     if (const ScaledCopy* scaled = scaledCopies_.find(handle, slot.texture, slot.opaque, copy.source, d.w, d.h)) {
         drawTiles(&slot);
-        const UprightCopy whole{{0, 0, d.w, d.h}, d, copy.colour};
-        drawVisibleCopy(scaled->texture, slot.opaque, whole, scaled->visible);
+        drawScaledCopy(*scaled, slot.opaque, d, copy.colour);
         return true;
     }
     if (!copiesWithoutScratch(copy, output)) {
@@ -452,6 +451,28 @@ void SdlGraphicsDevice::drawTiles(const Slot* slot) {
     SDL_RenderGeometry(renderer_, slot ? slot->texture : nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        quadIndices_.data(), static_cast<int>(quads * kIndicesPerQuad));
     vertices_.clear();
+}
+
+void SdlGraphicsDevice::drawScaledCopy(const ScaledCopy& scaled, bool opaque, const SDL_Rect& destination,
+                                       SDL_Color colour) {
+    if (!scaled.tiled()) {
+        const UprightCopy whole{{0, 0, destination.w, destination.h}, destination, colour};
+        drawVisibleCopy(scaled.texture, opaque, whole, scaled.visible);
+        return;
+    }
+    if (scaled.visible.w == 0 && !drawEveryQuad_) {
+        return;
+    }
+    for (int y = 0; y < destination.h; y += scaled.tileHeight) {
+        for (int x = 0; x < destination.w; x += scaled.tileWidth) {
+            const SDL_Rect part{destination.x + x, destination.y + y, std::min(scaled.tileWidth, destination.w - x),
+                                std::min(scaled.tileHeight, destination.h - y)};
+            // Only the part being redrawn can show a tile.
+            if (!region_ || SDL_HasIntersection(&part, region_)) {
+                drawCopy(scaled.texture, opaque, {0, 0, part.w, part.h}, part, colour);
+            }
+        }
+    }
 }
 
 // A scissor never reaches beyond the frame.

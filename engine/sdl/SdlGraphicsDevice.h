@@ -89,6 +89,7 @@ private:
     void drawCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source, const SDL_Rect& destination,
                   SDL_Color colour);
     void drawVisibleCopy(SDL_Texture* texture, bool opaque, const UprightCopy& copy, const SDL_Rect& visible);
+    void drawScaledCopy(const ScaledCopy& scaled, bool opaque, const SDL_Rect& destination, SDL_Color colour);
     void fill(const SDL_Rect& destination, SDL_Color colour);
     void drawTiles(const Slot* slot);
 

@@ -1,4 +1,5 @@
-// Boxes of a picture's visible texels, and the software drawing that draws only them.
+// Boxes of a picture's visible texels, and the software drawing's shortcuts that must leave
+// the bytes of drawing every texel: only the visible box, one-colour washes in tiles.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -156,6 +157,83 @@ TEST(AlphaBoxDrawing, DrawsTheSameBytesAsTheWholePicture) {
         device.setDrawEveryQuad(true);
         device.render(list);
         EXPECT_TRUE(framePixels(target) == boxes) << (prefetched ? "decoded ahead" : "decoded when asked for");
+        device.destroyTexture(texture);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What SDL draws for a picture stretched over `destination` when it is first scaled into a
+// copy of that size, texel for texel, and the copy then blended: the drawing a one-colour
+// wash laid in tiles must match.
+std::vector<Uint8> stretchedByCopy(engine::SoftwareTarget& target, SDL_Texture* texture, const SDL_Rect& destination,
+                                   Uint8 alpha) {
+    SDL_Renderer* renderer = target.renderer();
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &width, &height);
+    SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, destination.w, destination.h);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(copy, 255, 200, 100);
+    SDL_SetTextureAlphaMod(copy, alpha);
+    SDL_RenderCopy(renderer, copy, nullptr, &destination);
+    std::vector<Uint8> pixels = framePixels(target);
+    SDL_DestroyTexture(copy);
+    return pixels;
+}
+
+// A backdrop of one colour, stretched over more than the frame, half transparent or not,
+// tinted, hanging off an edge: drawn from a small tile laid side by side, it leaves the
+// bytes of the copy scaled to its whole size. A picture with one texel of another colour
+// must not be taken for a wash: repeated tiles would repeat that texel.
+TEST(ScaledCopyDrawing, AOneColourPictureDrawnInTilesLeavesTheBytesOfItsWholeCopy) {
+    engine::SdlLibraries libraries{false};
+    struct Case {
+        const char* what;
+        std::vector<Dot> dots;  // over a 40 x 30 fill of `fill`
+        Uint32 fill;
+        Uint8 alpha;
+    };
+    const Case cases[] = {
+        {"opaque", {}, 0xff336699u, 255},
+        {"half transparent, faded", {}, 0xb8304050u, 128},
+        {"wholly transparent", {}, 0x00ffffffu, 255},
+        {"one texel of another colour", {{7, 9, 0xff000000u}}, 0xb8304050u, 255},
+    };
+    const SDL_Rect destination{-30, 10, 1200, 600};  // frame pixels, y down; scaled 30 times and 20
+    for (const Case& c : cases) {
+        const std::string png = ::testing::TempDir() + "wash.png";
+        SDL_Surface* picture = pictureWith(40, 30, c.dots);
+        SDL_FillRect(picture, nullptr, c.fill);
+        for (const Dot& dot : c.dots) {
+            static_cast<Uint32*>(picture->pixels)[dot.y * picture->pitch / 4 + dot.x] = dot.argb;
+        }
+        ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
+        SDL_FreeSurface(picture);
+        engine::SoftwareTarget target({1000, 640});
+        engine::SdlGraphicsDevice device(target.renderer());
+        int width = 0;
+        int height = 0;
+        std::string error;
+        const unsigned texture = device.loadTexture(png, width, height, error);
+        ASSERT_NE(texture, 0u) << error;
+        engine::Renderer list;
+        list.clear();
+        addPicture(list, texture, float(destination.x), float(640 - destination.y - destination.h),
+                   float(destination.w), float(destination.h), c.alpha);
+        device.render(list);
+        const std::vector<Uint8> tiled = framePixels(target);
+        const std::vector<Uint8> whole = stretchedByCopy(target, device.sdlTexture(texture), destination, c.alpha);
+        EXPECT_TRUE(tiled == whole) << c.what;
         device.destroyTexture(texture);
     }
 }
