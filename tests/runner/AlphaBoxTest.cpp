@@ -25,10 +25,11 @@ struct Dot {
     Uint32 argb;
 };
 
-// A transparent ARGB8888 picture with a few texels set; the caller frees it.
-SDL_Surface* pictureWith(int width, int height, const std::vector<Dot>& dots) {
+// An ARGB8888 picture of one colour (transparent unless told) with a few texels set; the
+// caller frees it.
+SDL_Surface* pictureWith(int width, int height, const std::vector<Dot>& dots, Uint32 ground = kClear) {
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(picture, nullptr, kClear);
+    SDL_FillRect(picture, nullptr, ground);
     for (const Dot& dot : dots) {
         static_cast<Uint32*>(picture->pixels)[dot.y * picture->pitch / 4 + dot.x] = dot.argb;
     }
@@ -108,6 +109,13 @@ TEST(TexelSurvey, TellsOpaqueAndBlankPicturesAndSwapsRedAndBlueWhenAsked) {
     EXPECT_TRUE(sameRect(unknown.visible.boxWithin({1, 1, 2, 2}), SDL_Rect{1, 1, 2, 2}));
 }
 
+// The picture file as a texture of the device; 0, with the reason in `error`, if it fails.
+unsigned loadPicture(engine::SdlGraphicsDevice& device, const std::string& png, std::string& error) {
+    int width = 0;
+    int height = 0;
+    return device.loadTexture(png, width, height, error);
+}
+
 std::vector<Uint8> framePixels(const engine::SoftwareTarget& target) {
     SDL_RenderFlush(target.renderer());
     const auto* begin = static_cast<const Uint8*>(target.surface()->pixels);
@@ -141,10 +149,8 @@ TEST(AlphaBoxDrawing, DrawsTheSameBytesAsTheWholePicture) {
         if (prefetched) {
             device.prefetch({png});
         }
-        int width = 0;
-        int height = 0;
         std::string error;
-        const unsigned texture = device.loadTexture(png, width, height, error);
+        const unsigned texture = loadPicture(device, png, error);
         ASSERT_NE(texture, 0u) << error;
         engine::Renderer list;
         list.clear();
@@ -212,19 +218,13 @@ TEST(ScaledCopyDrawing, AOneColourPictureDrawnInTilesLeavesTheBytesOfItsWholeCop
     const SDL_Rect destination{-30, 10, 1200, 600};  // frame pixels, y down; scaled 30 times and 20
     for (const Case& c : cases) {
         const std::string png = ::testing::TempDir() + "wash.png";
-        SDL_Surface* picture = pictureWith(40, 30, c.dots);
-        SDL_FillRect(picture, nullptr, c.fill);
-        for (const Dot& dot : c.dots) {
-            static_cast<Uint32*>(picture->pixels)[dot.y * picture->pitch / 4 + dot.x] = dot.argb;
-        }
+        SDL_Surface* picture = pictureWith(40, 30, c.dots, c.fill);
         ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
         SDL_FreeSurface(picture);
         engine::SoftwareTarget target({1000, 640});
         engine::SdlGraphicsDevice device(target.renderer());
-        int width = 0;
-        int height = 0;
         std::string error;
-        const unsigned texture = device.loadTexture(png, width, height, error);
+        const unsigned texture = loadPicture(device, png, error);
         ASSERT_NE(texture, 0u) << error;
         engine::Renderer list;
         list.clear();
