@@ -249,6 +249,8 @@ void SdlGraphicsDevice::clipToFrame() {
 void SdlGraphicsDevice::render(const Renderer& list) {
     const Size output = outputSize();
     scaledCopies_.startFrame(static_cast<std::size_t>(output.width * output.height) * 4);
+    // Quads left to the triangle filler gather here, most of them whole.
+    reserveAhead(vertices_, list.quadCount() * 4);
     // A cover hides the clear only where there are no margins to paint.
     const bool coveredAtOnce = findHiddenQuads(list, transform_ ? transform_->frame : output);
     const bool cleared = transform_ || !coveredAtOnce;
