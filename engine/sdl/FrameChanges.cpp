@@ -1,11 +1,11 @@
 #include "sdl/FrameChanges.h"
 
-#include "core/ReserveAhead.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+
+#include "core/ReserveAhead.h"
 
 namespace engine {
 

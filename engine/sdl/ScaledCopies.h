@@ -16,9 +16,9 @@ namespace engine {
 // the copy was there before. Copies unused the longest go first when the budget is full.
 // Each copy knows the box of its visible texels, the only part worth drawing. A region of
 // one colour throughout (the full-window backdrops, stretched from 200 x 200) scales to
-// that colour at any size: its copy is the region itself, unscaled, laid side by side
-// over the size it is shown at, which draws the same pixels from a few hundred kilobytes
-// instead of a frame's worth at every window size.
+// that colour at any size: its copy is a tile of that colour laid side by side over the
+// size it is shown at, which draws the same pixels from a megabyte at most instead of a
+// frame's worth at every window size.
 struct ScaledCopy {
     SDL_Texture* texture;
     SDL_Rect visible;   // texels of the copy with alpha above zero lie within; empty when none
