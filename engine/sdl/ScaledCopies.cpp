@@ -49,7 +49,7 @@ const ScaledCopy* ScaledCopies::find(unsigned handle, SDL_Texture* texture, bool
         entry->lastUsed = frame_;
         return &entry->copy;
     }
-    std::optional<ScaledCopy> made = uniformTile(texture, source, width, height);
+    std::optional<ScaledCopy> made = uniformTile(handle, texture, source, width, height);
     if (!made) {
         makeRoomFor(bytesOf(width, height));
         SDL_Texture* copy = makeCopy(texture, source, width, height);
@@ -67,10 +67,12 @@ const ScaledCopy* ScaledCopies::find(unsigned handle, SDL_Texture* texture, bool
 
 // Nearest-texel scaling of one colour gives that colour: when every texel of the region,
 // read back unscaled, is the same, any copy of it is the tile.
-std::optional<ScaledCopy> ScaledCopies::uniformTile(SDL_Texture* texture, const SDL_Rect& source, int width,
-                                                    int height) {
+std::optional<ScaledCopy> ScaledCopies::uniformTile(unsigned handle, SDL_Texture* texture, const SDL_Rect& source,
+                                                    int width, int height) {
     const int texels = source.w * source.h;
-    if (texels > kMostProbedTexels || texels >= width * height) {
+    const auto sameRegion = [&](const Region& r) { return r.handle == handle && sameRect(r.source, source); };
+    if (texels > kMostProbedTexels || texels >= width * height ||
+        std::any_of(notOneColour_.begin(), notOneColour_.end(), sameRegion)) {
         return std::nullopt;
     }
     SDL_Texture* probe = makeCopy(texture, source, source.w, source.h);
@@ -82,9 +84,13 @@ std::optional<ScaledCopy> ScaledCopies::uniformTile(SDL_Texture* texture, const 
     const bool uniform = SDL_SetRenderTarget(renderer_, probe) == 0 && rowsOfOneTexel(source.w, source.h, texel);
     SDL_SetRenderTarget(renderer_, previousTarget);
     SDL_DestroyTexture(probe);
+    if (!uniform) {
+        notOneColour_.push_back({handle, source});
+        return std::nullopt;
+    }
     const int tileWidth = std::min(width, kTileSide);
     const int tileHeight = std::min(height, kTileSide);
-    SDL_Texture* tile = uniform ? makeCopy(texture, source, tileWidth, tileHeight) : nullptr;
+    SDL_Texture* tile = makeCopy(texture, source, tileWidth, tileHeight);
     if (!tile) {
         return std::nullopt;
     }
@@ -183,6 +189,7 @@ void ScaledCopies::makeRoomFor(std::size_t bytes) {
 }
 
 void ScaledCopies::forget(unsigned handle) {
+    std::erase_if(notOneColour_, [handle](const Region& r) { return r.handle == handle; });
     for (std::size_t i = entries_.size(); i-- > 0;) {
         if (entries_[i].handle == handle) {
             drop(i);

@@ -52,15 +52,23 @@ private:
     };
     SDL_Texture* makeCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     // The region as a tile, when it is of one colour and shown larger than it is.
-    std::optional<ScaledCopy> uniformTile(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    std::optional<ScaledCopy> uniformTile(unsigned handle, SDL_Texture* texture, const SDL_Rect& source, int width,
+                                          int height);
     SDL_Rect visibleBox(SDL_Texture* copy, int width, int height);
     SDL_Rect visibleRows(int width, int height);                // of the render target
     bool rowsOfOneTexel(int width, int height, Uint32& texel);  // of the render target
     void makeRoomFor(std::size_t bytes);
     void drop(std::size_t index);
 
+    struct Region {
+        unsigned handle;
+        SDL_Rect source;
+    };
     SDL_Renderer* renderer_;
     std::vector<Entry> entries_;
+    // Regions found to hold more than one colour: a picture shown at ever new sizes (a
+    // growing gauge, a zoom) is read back once, not at each size.
+    std::vector<Region> notOneColour_;
     std::vector<Uint32> row_;  // one row of a copy, read back to find its visible box
     std::uint64_t frame_ = 0;
     std::size_t bytes_ = 0;
