@@ -20,15 +20,13 @@ colour_at() {
     -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
 }
 
-# Shoots the screen until the named check holds, for at most $2 seconds. It looks again as
-# soon as it can: a state that lasts a moment (the ball button away while a scoring ball
-# flies) must not fall between two looks when the machine is slow to take a screenshot.
+# Shoots the screen until the named check holds, for at most $2 seconds.
 wait_for_screen() {
-  local check=$1 deadline=$((SECONDS + $2))
-  while ((SECONDS < deadline)); do
+  local check=$1 seconds=$2 tries
+  for ((tries = 0; tries < seconds * 2; tries++)); do
     import -window root "$work/shot.png"
     if "$check"; then return 0; fi
-    sleep 0.1
+    sleep 0.5
   done
   cp "$work/shot.png" "${TMPDIR:-/tmp}/window-test-last-shot.png"
   fail "timed out waiting for: $check (last screen: ${TMPDIR:-/tmp}/window-test-last-shot.png)"
