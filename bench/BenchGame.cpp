@@ -9,8 +9,8 @@
 #include "App/StartHook.h"
 #include "core/Director.h"
 #include "core/View.h"
-#include "sdl/SdlGraphicsDevice.h"
 #include "sdl/SdlView.h"
+#include "sdl/draw/SdlGraphicsDevice.h"
 
 namespace bench {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "sdl/SoftwareTarget.h"
+#include "sdl/draw/SoftwareTarget.h"
 
 namespace bench {
 

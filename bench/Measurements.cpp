@@ -13,7 +13,7 @@
 #include "SteadyAllocations.h"
 #include "SteadyPlay.h"
 #include "core/Director.h"
-#include "sdl/SdlGraphicsDevice.h"
+#include "sdl/draw/SdlGraphicsDevice.h"
 
 namespace bench {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "sdl/QuadTiling.h"
-#include "sdl/SdlGraphicsDevice.h"
+#include "sdl/draw/QuadTiling.h"
+#include "sdl/draw/SdlGraphicsDevice.h"
 
 namespace bench {
 

@@ -18,10 +18,10 @@
 #include "headless/TracingHost.h"
 #include "runtime/GameSession.h"
 #include "runtime/SilentAudio.h"
-#include "sdl/SdlGraphicsDevice.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlView.h"
-#include "sdl/SoftwareTarget.h"
+#include "sdl/draw/SdlGraphicsDevice.h"
+#include "sdl/draw/SoftwareTarget.h"
 
 namespace engine {
 

@@ -19,9 +19,7 @@
 #include "runtime/SilentAudio.h"
 #include "sdl/FixedStep.h"
 #include "sdl/MixerAudio.h"
-#include "sdl/PngFile.h"
 #include "sdl/SdlClipboard.h"
-#include "sdl/SdlGraphicsDevice.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlView.h"
 #include "sdl/TouchTrail.h"
@@ -29,6 +27,8 @@
 #include "sdl/WindowFrameClock.h"
 #include "sdl/WindowInput.h"
 #include "sdl/WindowLifecycle.h"
+#include "sdl/draw/PngFile.h"
+#include "sdl/draw/SdlGraphicsDevice.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "BenchGame.h"
 #include "SteadyPlay.h"
 #include "core/Director.h"
-#include "sdl/SdlGraphicsDevice.h"
+#include "sdl/draw/SdlGraphicsDevice.h"
 
 namespace {
 

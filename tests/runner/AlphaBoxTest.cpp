@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "core/Renderer.h"
-#include "sdl/AlphaBox.h"
-#include "sdl/SdlGraphicsDevice.h"
 #include "sdl/SdlLibraries.h"
-#include "sdl/SoftwareTarget.h"
-#include "sdl/TexelSurvey.h"
+#include "sdl/draw/AlphaBox.h"
+#include "sdl/draw/SdlGraphicsDevice.h"
+#include "sdl/draw/SoftwareTarget.h"
+#include "sdl/draw/TexelSurvey.h"
 
 namespace {
 

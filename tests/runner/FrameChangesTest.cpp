@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "sdl/DirtyRegion.h"
-#include "sdl/FrameChanges.h"
+#include "sdl/draw/DirtyRegion.h"
+#include "sdl/draw/FrameChanges.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sdl/PicturePrefetch.h"
 #include "sdl/SdlLibraries.h"
+#include "sdl/draw/PicturePrefetch.h"
 
 namespace {
 

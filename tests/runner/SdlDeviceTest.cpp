@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "core/Renderer.h"
-#include "sdl/QuadTiling.h"
-#include "sdl/SdlGraphicsDevice.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlView.h"
-#include "sdl/SoftwareTarget.h"
+#include "sdl/draw/QuadTiling.h"
+#include "sdl/draw/SdlGraphicsDevice.h"
+#include "sdl/draw/SoftwareTarget.h"
 
 namespace {
 

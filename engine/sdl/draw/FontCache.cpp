@@ -1,4 +1,4 @@
-#include "sdl/FontCache.h"
+#include "sdl/draw/FontCache.h"
 
 #include <SDL_ttf.h>
 

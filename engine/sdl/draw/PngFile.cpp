@@ -1,4 +1,4 @@
-#include "sdl/PngFile.h"
+#include "sdl/draw/PngFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

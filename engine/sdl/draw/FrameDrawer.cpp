@@ -1,15 +1,18 @@
-#include "sdl/SdlGraphicsDevice.h"
+// A frame's list onto an SDL_Renderer. Corners are placed in the output first, so that
+// pictures are cut and drawn at the output's own pixel size, as crisp after a resize as at
+// launch. Clipping an upright copy, a fill or the triangle filler leaves each pixel inside
+// the clip as drawing it whole does, so a list drawn within a rectangle leaves there the
+// pixels of the whole frame.
+#include "sdl/draw/FrameDrawer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/ReserveAhead.h"
-#include "sdl/QuadTiling.h"
-#include "sdl/UprightCopy.h"
+#include "sdl/draw/Rects.h"
+#include "sdl/draw/QuadTiling.h"
 
 namespace engine {
 
@@ -17,45 +20,6 @@ namespace {
 
 constexpr int kIndicesPerQuad = 6;
 constexpr int kQuadCorners[kIndicesPerQuad] = {0, 1, 2, 2, 3, 0};
-
-int wrappedAlignment(int hAlign) {
-    switch (hAlign) {
-        case 1: return TTF_WRAPPED_ALIGN_CENTER;
-        case 2: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_LEFT;
-    }
-}
-
-// An empty text still has a line height; one transparent pixel stands for its picture.
-SDL_Surface* emptyTextSurface() {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface) {
-        SDL_FillRect(surface, nullptr, 0);
-    }
-    return surface;
-}
-
-// Scanning costs time at load, so on an accelerated renderer only pictures small enough
-// to be stretched over large areas (the full-window backgrounds) are looked at; larger
-// ones always blend. The software path surveys every picture: it draws only their
-// visible boxes.
-constexpr int kMaxScannedTexels = 512 * 512;
-
-TexelSurvey surveyOf(SDL_Surface* surface, bool everyPicture) {
-    if (!everyPicture && surface->w * surface->h > kMaxScannedTexels) {
-        return {};
-    }
-    const bool converts = surface->format->format != SDL_PIXELFORMAT_ARGB8888;
-    SDL_Surface* argb = converts ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : surface;
-    TexelSurvey survey = surveyTexels(argb, false);
-    if (converts) {
-        SDL_FreeSurface(argb);
-    }
-    if (!everyPicture) {
-        survey.visible = {};
-    }
-    return survey;
-}
 
 bool whiteAndOpaque(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
@@ -75,143 +39,99 @@ bool allVerticesOpaque(const std::vector<SDL_Vertex>& vertices) {
 
 }  // namespace
 
-SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer) : renderer_(renderer), scaledCopies_(renderer) {
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer, const TextureTable& textures) :
+    renderer_(renderer), textures_(textures), scaledCopies_(renderer) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SdlGraphicsDevice::~SdlGraphicsDevice() {
-    for (const Slot& slot : textures_) {
-        if (slot.texture) {
-            SDL_DestroyTexture(slot.texture);
-        }
-    }
-}
-
-void SdlGraphicsDevice::prefetch(const std::vector<std::string>& fullPaths) {
-    prefetched_.start(fullPaths, pictureFormat(), software_);
-}
-
-// SDL's software blitters blend pictures fastest when they share the frame's pixel order
-// (any other order takes a per-channel path); accelerated renderers take what comes.
-unsigned SdlGraphicsDevice::pictureFormat() const { return software_ ? SDL_PIXELFORMAT_ARGB8888 : 0; }
-
-unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) {
-    TexelSurvey survey;
-    SDL_Surface* surface = prefetched_.take(fullPath, survey);
-    const bool lastPrefetched = surface && prefetched_.allTaken();
-    if (!surface) {
-        surface = decodePicture(fullPath, pictureFormat(), software_ ? &survey : nullptr);
-    }
-    if (!surface) {
-        error = IMG_GetError();
-        return 0;
-    }
-    width = surface->w;
-    height = surface->h;
-    const unsigned handle = adoptSurface(surface, software_ ? &survey : nullptr, error);
-    if (lastPrefetched) {
-        returnFreedPictureMemory();  // the batch's decoded surfaces, all freed now
-    }
-    return handle;
-}
-
-unsigned SdlGraphicsDevice::createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text,
-                                              int hAlign, int& width, int& height, std::string& error) {
-    TTF_Font* font = fonts_.get(fontPath, pixelSize, error);
-    if (!font) {
-        return 0;
-    }
-    if (utf8Text.empty()) {
-        width = 0;
-        height = TTF_FontHeight(font);
-        return adoptSurface(emptyTextSurface(), nullptr, error);
-    }
-    TTF_SetFontWrappedAlign(font, wrappedAlignment(hAlign));
-    // White glyphs, so that the vertex colour gives the label its colour.
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8Text.c_str(), white, 0);
-    if (!surface) {
-        error = TTF_GetError();
-        return 0;
-    }
-    width = surface->w;
-    height = surface->h;
-    return adoptSurface(surface, nullptr, error);
-}
-
-unsigned SdlGraphicsDevice::adoptSurface(SDL_Surface* surface, TexelSurvey* surveyed, std::string& error) {
-    if (!surface) {
-        error = SDL_GetError();
-        return 0;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    TexelSurvey survey;
-    if (surveyed) {
-        survey = std::move(*surveyed);
-    } else if (texture) {
-        survey = surveyOf(surface, software_);
-    }
-    SDL_FreeSurface(surface);
-    if (!texture) {
-        error = SDL_GetError();
-        return 0;
-    }
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    Slot slot{texture, {float(width), float(height)}, survey.opaque, survey.blank, ++lastVersion_, {}};
-    slot.visible = std::move(survey.visible);
-    auto freeSlot = std::find_if(textures_.begin(), textures_.end(), [](const Slot& s) { return !s.texture; });
-    if (freeSlot == textures_.end()) {
-        textures_.push_back(std::move(slot));
-        return static_cast<unsigned>(textures_.size());
-    }
-    *freeSlot = std::move(slot);
-    return static_cast<unsigned>(freeSlot - textures_.begin()) + 1;
-}
-
-void SdlGraphicsDevice::destroyTexture(unsigned handle) {
-    if (const Slot* slot = slotOf(handle)) {
-        scaledCopies_.forget(handle);
-        SDL_DestroyTexture(slot->texture);
-        textures_[handle - 1] = Slot{};
-    }
-}
-
-const SdlGraphicsDevice::Slot* SdlGraphicsDevice::slotOf(unsigned handle) const {
-    if (handle == 0 || handle > textures_.size() || !textures_[handle - 1].texture) {
-        return nullptr;
-    }
-    return &textures_[handle - 1];
-}
-
-SDL_Texture* SdlGraphicsDevice::sdlTexture(unsigned handle) const {
-    const Slot* slot = slotOf(handle);
-    return slot ? slot->texture : nullptr;
-}
-
-std::size_t SdlGraphicsDevice::liveTextureCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(textures_.begin(), textures_.end(), [](const Slot& s) { return s.texture != nullptr; }));
-}
-
-Size SdlGraphicsDevice::outputSize() const {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    return {float(width), float(height)};
-}
-
-void SdlGraphicsDevice::setFrameTransform(const FrameTransform& transform) {
-    changes_.forget();  // the frame moves, and the margins around it change
+void FrameDrawer::setTransform(const FrameTransform& transform) {
     transform_ = transform;
     if (transform.isIdentity()) {
         transform_.reset();
     }
 }
 
-SDL_Rect SdlGraphicsDevice::toOutput(Rect framePixels) const {
+bool FrameDrawer::startFrame(const Renderer& list) {
+    const Size output = outputSize();
+    scaledCopies_.startFrame(static_cast<std::size_t>(output.width * output.height) * 4);
+    // Quads left to the triangle filler gather here, most of them whole.
+    reserveAhead(vertices_, list.quadCount() * 4);
+    // A cover hides the clear only where there are no margins to paint.
+    const bool coveredAtOnce = findHiddenQuads(list, transform_ ? transform_->frame : output);
+    return transform_ || !coveredAtOnce;
+}
+
+void FrameDrawer::drawWhole(const Renderer& list, bool cleared) {
+    stillBlank_ = cleared;
+    if (stillBlank_) {
+        margins_.clear(renderer_, frameInOutput());
+    }
+    clipToFrame();
+    walkCommands(list, outputSize(), &FrameDrawer::drawQuads);
+}
+
+void FrameDrawer::drawWithin(const Renderer& list, const SDL_Rect& region, const std::vector<SDL_Rect>& quadBounds,
+                             bool cleared) {
+    region_ = &region;
+    quadBounds_ = &quadBounds;
+    stillBlank_ = cleared;
+    if (cleared) {
+        // Changed rectangles lie inside the frame: the ground there is white.
+        SDL_RenderSetClipRect(renderer_, region_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderFillRect(renderer_, region_);
+    }
+    clipToFrame();
+    walkCommands(list, outputSize(), &FrameDrawer::drawQuads);
+    region_ = nullptr;
+    quadBounds_ = nullptr;
+    clipShut_ = false;
+    clipToFrame();
+}
+
+// Custom commands run as in drawing, so that each quad is known with the clip it is drawn under.
+bool FrameDrawer::lookOver(const Renderer& list, QuadRunNotes& notes) {
+    notes_ = &notes;
+    clipsComparable_ = true;
+    clipToFrame();
+    walkCommands(list, outputSize(), &FrameDrawer::noteQuads);
+    notes_ = nullptr;
+    return clipsComparable_;
+}
+
+void FrameDrawer::noteQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size /*output*/,
+                            std::size_t firstQuad) {
+    notes_->noteRun(command, vertices, firstQuad, notedClip_);
+}
+
+void FrameDrawer::applyClip(const SDL_Rect* clip) {
+    if (notes_) {
+        notedClip_ = clip ? *clip : SDL_Rect{0, 0, int(outputSize().width), int(outputSize().height)};
+        // What SDL makes of an empty clip is its own affair: such frames are drawn whole.
+        clipsComparable_ = clipsComparable_ && !emptyRect(notedClip_);
+        return;
+    }
+    if (!region_) {
+        SDL_RenderSetClipRect(renderer_, clip);
+        return;
+    }
+    const SDL_Rect inside = clip ? intersection(*clip, *region_) : *region_;
+    clipShut_ = emptyRect(inside);
+    if (!clipShut_) {
+        SDL_RenderSetClipRect(renderer_, &inside);
+    }
+}
+
+Size FrameDrawer::outputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return {float(width), float(height)};
+}
+
+SDL_Rect FrameDrawer::toOutput(Rect framePixels) const {
     const Rect placed = transform_ ? transform_->toWindow(framePixels) : framePixels;
     const float outputHeight = outputSize().height;
     const float left = std::floor(placed.origin.x);
@@ -222,7 +142,7 @@ SDL_Rect SdlGraphicsDevice::toOutput(Rect framePixels) const {
             static_cast<int>(bottom - top)};
 }
 
-SDL_Rect SdlGraphicsDevice::frameInOutput() const {
+SDL_Rect FrameDrawer::frameInOutput() const {
     if (!transform_) {
         const Size output = outputSize();
         return {0, 0, static_cast<int>(output.width), static_cast<int>(output.height)};
@@ -237,7 +157,7 @@ SDL_Rect SdlGraphicsDevice::frameInOutput() const {
 }
 
 // Nothing of the game's drawing spills into the margins.
-void SdlGraphicsDevice::clipToFrame() {
+void FrameDrawer::clipToFrame() {
     if (transform_) {
         const SDL_Rect frame = frameInOutput();
         applyClip(&frame);
@@ -246,28 +166,8 @@ void SdlGraphicsDevice::clipToFrame() {
     }
 }
 
-void SdlGraphicsDevice::render(const Renderer& list) {
-    const Size output = outputSize();
-    scaledCopies_.startFrame(static_cast<std::size_t>(output.width * output.height) * 4);
-    // Quads left to the triangle filler gather here, most of them whole.
-    reserveAhead(vertices_, list.quadCount() * 4);
-    // A cover hides the clear only where there are no margins to paint.
-    const bool coveredAtOnce = findHiddenQuads(list, transform_ ? transform_->frame : output);
-    const bool cleared = transform_ || !coveredAtOnce;
-    if (software_ && findChanges(list, cleared)) {
-        drawChanges(list, output, cleared);
-        return;
-    }
-    stillBlank_ = cleared;
-    if (stillBlank_) {
-        margins_.clear(renderer_, frameInOutput());
-    }
-    clipToFrame();
-    walkCommands(list, output, &SdlGraphicsDevice::drawQuads);
-}
-
 // In draw order: custom commands run, runs of quads go to `quads` from their first visible one.
-void SdlGraphicsDevice::walkCommands(const Renderer& list, Size output, QuadRun quads) {
+void FrameDrawer::walkCommands(const Renderer& list, Size output, QuadRun quads) {
     const std::vector<DrawCommand>& commands = list.commands();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
@@ -286,7 +186,7 @@ void SdlGraphicsDevice::walkCommands(const Renderer& list, Size output, QuadRun 
 // lets through the cover overwrites). With no custom command before it, it hides the
 // clear too. Returns whether it does; fills firstVisible_ with each command's first quad
 // worth drawing.
-bool SdlGraphicsDevice::findHiddenQuads(const Renderer& list, Size frame) {
+bool FrameDrawer::findHiddenQuads(const Renderer& list, Size frame) {
     const std::vector<DrawCommand>& commands = list.commands();
     reserveAhead(firstVisible_, commands.size());
     firstVisible_.assign(commands.size(), 0);
@@ -310,8 +210,8 @@ bool SdlGraphicsDevice::findHiddenQuads(const Renderer& list, Size frame) {
     return covered;
 }
 
-bool SdlGraphicsDevice::coversFrame(unsigned texture, const Vertex* corners, Size frame) const {
-    const Slot* slot = slotOf(texture);
+bool FrameDrawer::coversFrame(unsigned texture, const Vertex* corners, Size frame) const {
+    const TextureSlot* slot = textures_.find(texture);
     UprightCopy copy;
     if (!slot || !slot->opaque || !asUprightCopy(corners, slot->size, frame.height, copy) || copy.colour.a != 255) {
         return false;
@@ -323,7 +223,7 @@ bool SdlGraphicsDevice::coversFrame(unsigned texture, const Vertex* corners, Siz
 }
 
 // Every run of quads starts at its own first vertex, so one index list serves them all.
-void SdlGraphicsDevice::ensureQuadIndices(std::size_t quadCount) {
+void FrameDrawer::ensureQuadIndices(std::size_t quadCount) {
     const std::size_t known = quadIndices_.size() / kIndicesPerQuad;
     if (quadCount <= known) {
         return;
@@ -339,7 +239,7 @@ void SdlGraphicsDevice::ensureQuadIndices(std::size_t quadCount) {
 // The engine counts y up from the bottom of the window, SDL down from the top. Corners
 // are placed in the output first, so that pictures are cut and drawn at the output's own
 // pixel size, as crisp after a resize as at launch.
-void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size output,
+void FrameDrawer::drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size output,
                                   std::size_t firstQuad) {
     if (firstQuad >= command.quadCount || command.firstVertex + command.quadCount * 4 > vertices.size()) {
         return;
@@ -347,12 +247,12 @@ void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<
     if (clipShut_) {
         return;
     }
-    const Slot* slot = slotOf(command.texture);
+    const TextureSlot* slot = textures_.find(command.texture);
     const QuadTarget target{output, slot ? slot->size : Size{}};
     vertices_.clear();
     Vertex placed[4];
     for (std::size_t quad = firstQuad; quad < command.quadCount; ++quad) {
-        if (region_ && !SDL_HasIntersection(&quadBounds_[command.firstVertex / 4 + quad], region_)) {
+        if (region_ && !SDL_HasIntersection(&(*quadBounds_)[command.firstVertex / 4 + quad], region_)) {
             continue;
         }
         const Vertex* corners = &vertices[command.firstVertex + quad * 4];
@@ -370,14 +270,14 @@ void SdlGraphicsDevice::drawQuads(const DrawCommand& command, const std::vector<
 
 // SDL scales a copy that hangs over the frame's edge through a scratch surface made for
 // the occasion; such quads go to the triangle filler instead, unless scaled beforehand.
-bool SdlGraphicsDevice::copiesWithoutScratch(const UprightCopy& copy, Size frame) {
+bool FrameDrawer::copiesWithoutScratch(const UprightCopy& copy, Size frame) {
     const SDL_Rect& d = copy.destination;
     return copy.unscaled() ||
            (d.x >= 0 && d.y >= 0 && float(d.x + d.w) <= frame.width && float(d.y + d.h) <= frame.height);
 }
 
 // False when the quad is left to the triangle filler.
-bool SdlGraphicsDevice::drawAsCopy(unsigned handle, const Slot& slot, const UprightCopy& copy, Size output) {
+bool FrameDrawer::drawAsCopy(unsigned handle, const TextureSlot& slot, const UprightCopy& copy, Size output) {
     const SDL_Rect& d = copy.destination;
     if (stillBlank_ && !drawEveryQuad_ && slot.blank && whiteAndOpaque(copy.colour)) {
         return true;  // white paper over the still cleared frame changes no pixel
@@ -405,7 +305,7 @@ bool SdlGraphicsDevice::drawAsCopy(unsigned handle, const Slot& slot, const Upri
     return true;
 }
 
-void SdlGraphicsDevice::drawCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source, const SDL_Rect& destination,
+void FrameDrawer::drawCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source, const SDL_Rect& destination,
                                  SDL_Color colour) {
     stillBlank_ = false;
     SDL_SetTextureBlendMode(texture, opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -419,7 +319,7 @@ void SdlGraphicsDevice::drawCopy(SDL_Texture* texture, bool opaque, const SDL_Re
 
 // Transparent texels leave the frame as it is: only the box around the visible ones is
 // drawn, and nothing when there is none.
-void SdlGraphicsDevice::drawVisibleCopy(SDL_Texture* texture, bool opaque, const UprightCopy& copy,
+void FrameDrawer::drawVisibleCopy(SDL_Texture* texture, bool opaque, const UprightCopy& copy,
                                         const SDL_Rect& visible) {
     if (drawEveryQuad_) {
         drawCopy(texture, opaque, copy.source, copy.destination, copy.colour);
@@ -430,7 +330,7 @@ void SdlGraphicsDevice::drawVisibleCopy(SDL_Texture* texture, bool opaque, const
 }
 
 // An opaque picture of one colour, tinted by an opaque colour: the tint, wherever it lands.
-void SdlGraphicsDevice::fill(const SDL_Rect& destination, SDL_Color colour) {
+void FrameDrawer::fill(const SDL_Rect& destination, SDL_Color colour) {
     stillBlank_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
@@ -438,7 +338,7 @@ void SdlGraphicsDevice::fill(const SDL_Rect& destination, SDL_Color colour) {
 }
 
 // Draws and empties the tiles gathered so far.
-void SdlGraphicsDevice::drawTiles(const Slot* slot) {
+void FrameDrawer::drawTiles(const TextureSlot* slot) {
     const std::size_t quads = vertices_.size() / 4;
     if (quads == 0) {
         return;
@@ -455,7 +355,7 @@ void SdlGraphicsDevice::drawTiles(const Slot* slot) {
     vertices_.clear();
 }
 
-void SdlGraphicsDevice::drawScaledCopy(const ScaledCopy& scaled, bool opaque, const SDL_Rect& destination,
+void FrameDrawer::drawScaledCopy(const ScaledCopy& scaled, bool opaque, const SDL_Rect& destination,
                                        SDL_Color colour) {
     if (!scaled.tiled()) {
         const UprightCopy whole{{0, 0, destination.w, destination.h}, destination, colour};
@@ -478,7 +378,7 @@ void SdlGraphicsDevice::drawScaledCopy(const ScaledCopy& scaled, bool opaque, co
 }
 
 // A scissor never reaches beyond the frame.
-void SdlGraphicsDevice::setClipRect(bool enabled, Rect framePixels) {
+void FrameDrawer::setClipRect(bool enabled, Rect framePixels) {
     if (!enabled) {
         clipToFrame();
         return;
@@ -492,7 +392,5 @@ void SdlGraphicsDevice::setClipRect(bool enabled, Rect framePixels) {
     }
     applyClip(&clip);
 }
-
-void SdlGraphicsDevice::present() { SDL_RenderPresent(renderer_); }
 
 }  // namespace engine

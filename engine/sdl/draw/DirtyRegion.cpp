@@ -1,4 +1,4 @@
-#include "sdl/DirtyRegion.h"
+#include "sdl/draw/DirtyRegion.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "sdl/ScaledCopies.h"
+#include "sdl/draw/ScaledCopies.h"
 
 #include <algorithm>
 

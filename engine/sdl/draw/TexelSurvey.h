@@ -1,5 +1,5 @@
 #pragma once
-#include "sdl/AlphaBox.h"
+#include "sdl/draw/AlphaBox.h"
 
 struct SDL_Surface;
 

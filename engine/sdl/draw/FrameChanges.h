@@ -6,7 +6,7 @@
 
 #include "core/Math.h"
 #include "core/Renderer.h"
-#include "sdl/DirtyRegion.h"
+#include "sdl/draw/DirtyRegion.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "sdl/FrameMargins.h"
+#include "sdl/draw/FrameMargins.h"
 
 #include <SDL.h>
 

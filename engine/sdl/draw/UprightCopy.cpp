@@ -1,4 +1,4 @@
-#include "sdl/UprightCopy.h"
+#include "sdl/draw/UprightCopy.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "sdl/AlphaBox.h"
+#include "sdl/draw/AlphaBox.h"
 
 #include <algorithm>
 #include <bit>

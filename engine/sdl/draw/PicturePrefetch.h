@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "sdl/TexelSurvey.h"
+#include "sdl/draw/TexelSurvey.h"
 
 struct SDL_Surface;
 

@@ -1,4 +1,4 @@
-#include "sdl/FrameChanges.h"
+#include "sdl/draw/FrameChanges.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "sdl/TexelSurvey.h"
+#include "sdl/draw/TexelSurvey.h"
 
 #include <SDL_surface.h>
 

@@ -1,4 +1,4 @@
-#include "sdl/QuadTiling.h"
+#include "sdl/draw/QuadTiling.h"
 
 #include <algorithm>
 #include <cmath>

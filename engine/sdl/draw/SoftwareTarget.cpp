@@ -1,11 +1,11 @@
-#include "sdl/SoftwareTarget.h"
+#include "sdl/draw/SoftwareTarget.h"
 
 #include <SDL.h>
 
 #include <stdexcept>
 #include <string>
 
-#include "sdl/PngFile.h"
+#include "sdl/draw/PngFile.h"
 
 namespace engine {
 

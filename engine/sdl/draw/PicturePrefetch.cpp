@@ -1,4 +1,4 @@
-#include "sdl/PicturePrefetch.h"
+#include "sdl/draw/PicturePrefetch.h"
 
 #include <SDL_image.h>
 #if defined(__linux__)
