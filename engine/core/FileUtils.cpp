@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/SavedFile.h"
+#include "core/RegularFile.h"
 
 namespace engine {
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <pugixml.hpp>
 
-#include "core/DurableFile.h"
 #include "core/Log.h"
 #include "core/SavedFile.h"
 #include "core/Utf8.h"
@@ -17,6 +16,7 @@ constexpr const char* kIntType = "int";
 constexpr const char* kBoolType = "bool";
 // A store of every key the game has is far below a kilobyte.
 constexpr std::size_t kLargestStoreFile = 1024 * 1024;
+constexpr SavedFile::Wording kWording{"store", "playing from defaults", "starting from defaults"};
 
 bool parseInteger(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
@@ -72,33 +72,23 @@ KeyValueStore& KeyValueStore::instance() {
 }
 
 void KeyValueStore::open(const std::string& directory) {
-    directory_ = directory;
-    path_ = directory + "/store.xml";
+    file_.emplace(directory, directory + "/store.xml", kLargestStoreFile, kWording);
     values_.clear();
-    writable_ = true;
     std::error_code code;
     std::filesystem::create_directories(directory, code);
     if (code) {
         log("Cannot create the store folder \"%s\": %s", directory.c_str(), code.message().c_str());
     }
     std::string contents, reason;
-    switch (readRegularFile(path_, kLargestStoreFile, contents, reason)) {
-        case FileReadStatus::Missing: return;
-        case FileReadStatus::Unreadable:
-            // Nothing is known of what it holds: it is neither set aside nor written over.
-            writable_ = false;
-            log("Store file \"%s\" cannot be read (%s); playing from defaults, and nothing is saved over it",
-                path_.c_str(), reason.c_str());
-            return;
-        case FileReadStatus::TooLarge: break;
-        case FileReadStatus::Read:
-            if (loadFromText(contents, reason)) {
-                return;
-            }
-            break;
+    if (file_->read(contents) && !loadFromText(contents, reason)) {
+        values_.clear();
+        file_->setAside(reason);
     }
-    values_.clear();
-    setDamagedFileAside(reason);
+}
+
+const std::string& KeyValueStore::getFilePath() const {
+    static const std::string none;
+    return file_ ? file_->path() : none;
 }
 
 bool KeyValueStore::loadFromText(std::string_view contents, std::string& reason) {
@@ -125,18 +115,6 @@ bool KeyValueStore::loadFromText(std::string_view contents, std::string& reason)
         values_[key] = {type, text};
     }
     return true;
-}
-
-void KeyValueStore::setDamagedFileAside(const std::string& reason) {
-    std::string error;
-    const std::string aside = setFileAside(path_, error);
-    if (aside.empty()) {
-        log("Store file \"%s\" is unusable (%s) and could not be set aside (%s); starting from defaults", path_.c_str(),
-            reason.c_str(), error.c_str());
-    } else {
-        log("Store file \"%s\" is unusable (%s); kept as \"%s\", starting from defaults", path_.c_str(), reason.c_str(),
-            aside.c_str());
-    }
 }
 
 int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) const {
@@ -200,20 +178,11 @@ bool KeyValueStore::flush() {
     if (onFlush_) {
         onFlush_();
     }
-    if (path_.empty()) {
+    if (!file_) {
         log("Cannot write the store: no folder was opened");
         return false;
     }
-    if (!writable_) {
-        log("Not writing store file \"%s\": it could not be read, so it is left as it is", path_.c_str());
-        return false;
-    }
-    std::string error;
-    if (!writeDurably(directory_, path_, serialize(), error)) {
-        log("Cannot write store file \"%s\": %s", path_.c_str(), error.c_str());
-        return false;
-    }
-    return true;
+    return file_->save(serialize());
 }
 
 void KeyValueStore::setObserver(std::function<void(const std::string& key, const std::string& value)> onWrite,

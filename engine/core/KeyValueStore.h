@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/SavedFile.h"
 
 namespace engine {
 
@@ -17,7 +20,7 @@ public:
     static KeyValueStore& instance();
     // Reads DIR/store.xml; creates DIR when missing. Call before first use.
     void open(const std::string& directory);
-    const std::string& getFilePath() const { return path_; }
+    const std::string& getFilePath() const;
     // The values of a store file's contents, replacing those held; false, with the reason,
     // when the contents are damaged. What open() reads with; also the fuzzers' entry point.
     bool loadFromText(std::string_view contents, std::string& reason);
@@ -49,16 +52,13 @@ public:
 
 private:
     KeyValueStore() = default;
-    void setDamagedFileAside(const std::string& reason);
     void setValue(const std::string& key, const char* type, std::string text);
     struct Value {
         std::string type;
         std::string text;
     };
     std::map<std::string, Value> values_;
-    std::string directory_;
-    std::string path_;
-    bool writable_ = true;  // false when a file is there that could not be read
+    std::optional<SavedFile> file_;  // none until open()
     std::function<void(const std::string&, const std::string&)> onWrite_;
     std::function<void()> onFlush_;
 };

@@ -1,92 +1,29 @@
-// Bounded reads of whole files, and keeping damaged saved files aside: shared by the
-// key-value store, the asset loader and the desktop host's record files.
+// The one way saved progress is read, kept aside and written: shared by the key-value
+// store and the host's record files.
 #include "core/SavedFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+
+#include "core/DurableFile.h"
+#include "core/Log.h"
+#include "core/RegularFile.h"
 
 namespace engine {
 
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
 constexpr int kMostAsideNames = 1000;
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-FileReadStatus failure(FileReadStatus status, std::string& error, std::string reason) {
-    error = std::move(reason);
-    return status;
-}
-
-}  // namespace
-
-FileReadStatus readRegularFile(const std::string& path, std::size_t limit, std::string& contents, std::string& error) {
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) {
-        const int code = errno;
-        // ENOTDIR: a file stands where a folder of the path should be, so there is none.
-        return failure(code == ENOENT || code == ENOTDIR ? FileReadStatus::Missing : FileReadStatus::Unreadable, error,
-                       std::strerror(code));
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        return failure(FileReadStatus::Unreadable, error, std::strerror(errno));
-    }
-    if (S_ISDIR(info.st_mode)) {
-        return failure(FileReadStatus::Unreadable, error, "is a folder");
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return failure(FileReadStatus::Unreadable, error, "not a regular file (a FIFO, a device or a socket)");
-    }
-    const std::string tooLarge = "larger than " + std::to_string(limit) + " bytes";
-    if (static_cast<unsigned long long>(info.st_size) > limit) {
-        return failure(FileReadStatus::TooLarge, error, tooLarge);
-    }
-    std::string data;
-    char buffer[kChunk];
-    for (;;) {
-        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return failure(FileReadStatus::Unreadable, error, std::strerror(errno));
-        }
-        if (n == 0) {
-            break;
-        }
-        if (data.size() + static_cast<std::size_t>(n) > limit) {  // it grew while being read
-            return failure(FileReadStatus::TooLarge, error, tooLarge);
-        }
-        data.append(buffer, static_cast<std::size_t>(n));
-    }
-    contents = std::move(data);
-    return FileReadStatus::Read;
-}
-
-std::string setFileAside(const std::string& path, std::string& error) {
+// Renames the file at `path` to "<path>.damaged-<time>", or "-<time>-2", "-3"... when a
+// file set aside earlier has that name. The new name, or "" with `error` set.
+std::string renameAside(const std::string& path, std::string& error) {
     const std::string base = path + ".damaged-" + std::to_string(std::time(nullptr));
     for (int n = 1; n <= kMostAsideNames; ++n) {
         const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
@@ -102,6 +39,65 @@ std::string setFileAside(const std::string& path, std::string& error) {
     }
     error = "every name for it is taken";
     return "";
+}
+
+}  // namespace
+
+SavedFile::SavedFile(std::string directory, std::string path, std::size_t largest, const Wording& wording) :
+    directory_(std::move(directory)), path_(std::move(path)), largest_(largest), wording_(wording) {}
+
+std::string SavedFile::titled() const {
+    std::string name = wording_.name;
+    if (!name.empty()) {
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    }
+    return name;
+}
+
+bool SavedFile::read(std::string& contents) {
+    std::string reason;
+    switch (readRegularFile(path_, largest_, contents, reason)) {
+        case FileReadStatus::Read: return true;
+        case FileReadStatus::Missing: return false;
+        case FileReadStatus::Unreadable:
+            // Nothing is known of what it holds: it is neither set aside nor written over.
+            writable_ = false;
+            log("%s file \"%s\" cannot be read (%s); %s, and nothing is saved over it", titled().c_str(), path_.c_str(),
+                reason.c_str(), wording_.withoutReading);
+            return false;
+        case FileReadStatus::TooLarge: break;
+    }
+    setAside(reason);
+    return false;
+}
+
+void SavedFile::setAside(const std::string& reason, const std::string& outcome) {
+    std::string error;
+    const std::string aside = renameAside(path_, error);
+    if (aside.empty()) {
+        log("%s file \"%s\" is unusable (%s) and could not be set aside (%s); %s", titled().c_str(), path_.c_str(),
+            reason.c_str(), error.c_str(), outcome.c_str());
+    } else {
+        log("%s file \"%s\" is unusable (%s); kept as \"%s\", %s", titled().c_str(), path_.c_str(), reason.c_str(),
+            aside.c_str(), outcome.c_str());
+    }
+}
+
+bool SavedFile::save(const std::string& contents) const {
+    if (!writable_) {
+        log("Not writing %s file \"%s\": it could not be read, so it is left as it is", wording_.name, path_.c_str());
+        return false;
+    }
+    std::error_code code;
+    std::filesystem::create_directories(directory_, code);
+    std::string error;
+    if (code) {
+        error = code.message();
+    } else if (writeDurably(directory_, path_, contents, error)) {
+        return true;
+    }
+    log("Cannot write %s file \"%s\": %s", wording_.name, path_.c_str(), error.c_str());
+    return false;
 }
 
 }  // namespace engine

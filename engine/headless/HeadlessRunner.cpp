@@ -1,8 +1,6 @@
 #include "headless/HeadlessRunner.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -12,6 +10,7 @@
 #include "core/KeyValueStore.h"
 #include "core/Log.h"
 #include "core/Scene.h"
+#include "core/TemporaryFolder.h"
 #include "headless/SceneDump.h"
 #include "headless/Trace.h"
 #include "headless/TracingAudio.h"
@@ -34,11 +33,11 @@ Host& defaultHost() {
 
 // Without a data folder the run must not touch anyone's real progress.
 std::string freshTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sketch-hoops-run-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    std::string folder = makeTemporaryFolder("sketch-hoops-run");
+    if (folder.empty()) {
         throw std::runtime_error("cannot create a temporary data folder");
     }
-    return pattern;
+    return folder;
 }
 
 // Script and test coordinates are window pixels; the game counts in its frame.

@@ -1,7 +1,7 @@
 #include "runtime/Script.h"
 
 #include "core/FloatText.h"
-#include "core/SavedFile.h"
+#include "core/RegularFile.h"
 #include "runtime/TextWords.h"
 
 #include <algorithm>

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <pugixml.hpp>
 
-#include "core/DurableFile.h"
-#include "core/Log.h"
 #include "core/SavedFile.h"
 
 namespace desktop {
@@ -47,27 +45,17 @@ std::string localTimeText(const char* format) {
 std::string todayLocalDate() { return localTimeText("%Y-%m-%d"); }
 
 DatedRecordFile::DatedRecordFile(const std::string& directory, const Format& format) :
-    directory_(directory), path_((std::filesystem::path(directory) / format.fileName).string()), format_(format) {}
+    file_(directory, (std::filesystem::path(directory) / format.fileName).string(), kLargestRecordFile,
+          {format.description, "starting empty", "starting empty"}),
+    format_(format) {}
 
 std::vector<DatedRecord> DatedRecordFile::load() {
     std::vector<DatedRecord> records;
     std::string contents, reason;
-    switch (engine::readRegularFile(path_, kLargestRecordFile, contents, reason)) {
-        case engine::FileReadStatus::Missing: return records;
-        case engine::FileReadStatus::Unreadable:
-            writable_ = false;
-            engine::log("%s file \"%s\" cannot be read (%s); starting empty, and nothing is saved over it",
-                        format_.description, path_.c_str(), reason.c_str());
-            return records;
-        case engine::FileReadStatus::TooLarge: break;
-        case engine::FileReadStatus::Read:
-            if (parse(contents, records, reason)) {
-                return records;
-            }
-            break;
+    if (file_.read(contents) && !parse(contents, records, reason)) {
+        records.clear();
+        file_.setAside(reason);
     }
-    records.clear();
-    setAside(reason);
     return records;
 }
 
@@ -97,18 +85,6 @@ bool DatedRecordFile::parse(const std::string& contents, std::vector<DatedRecord
     return true;
 }
 
-void DatedRecordFile::setAside(const std::string& reason) const {
-    std::string error;
-    const std::string aside = engine::setFileAside(path_, error);
-    if (aside.empty()) {
-        engine::log("%s file \"%s\" is unusable (%s) and could not be set aside (%s); starting empty",
-                    format_.description, path_.c_str(), reason.c_str(), error.c_str());
-    } else {
-        engine::log("%s file \"%s\" is unusable (%s); kept as \"%s\", starting empty", format_.description,
-                    path_.c_str(), reason.c_str(), aside.c_str());
-    }
-}
-
 std::string DatedRecordFile::serialize(const std::vector<DatedRecord>& records) const {
     std::string xml = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<") + format_.root + ">\n";
     for (const DatedRecord& record : records) {
@@ -119,22 +95,6 @@ std::string DatedRecordFile::serialize(const std::vector<DatedRecord>& records) 
     return xml;
 }
 
-bool DatedRecordFile::save(const std::vector<DatedRecord>& records) const {
-    if (!writable_) {
-        engine::log("Not writing %s file \"%s\": it could not be read, so it is left as it is", format_.description,
-                    path_.c_str());
-        return false;
-    }
-    std::error_code code;
-    std::filesystem::create_directories(directory_, code);
-    std::string error;
-    if (code) {
-        error = code.message();
-    } else if (engine::writeDurably(directory_, path_, serialize(records), error)) {
-        return true;
-    }
-    engine::log("Cannot write %s file \"%s\": %s", format_.description, path_.c_str(), error.c_str());
-    return false;
-}
+bool DatedRecordFile::save(const std::vector<DatedRecord>& records) const { return file_.save(serialize(records)); }
 
 }  // namespace desktop

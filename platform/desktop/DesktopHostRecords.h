@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SavedFile.h"
+
 namespace desktop {
 
 // A number the desktop host keeps, with the local date ("YYYY-MM-DD") it was reached.
@@ -30,7 +32,7 @@ public:
     };
 
     DatedRecordFile(const std::string& directory, const Format& format);
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return file_.path(); }
 
     // The records of the file, none when it does not exist. A damaged file is renamed aside
     // ("<file>.damaged-<time>", never over an earlier one) with one log line, and none are
@@ -43,13 +45,10 @@ public:
 
 private:
     bool parse(const std::string& contents, std::vector<DatedRecord>& records, std::string& reason) const;
-    void setAside(const std::string& reason) const;
     std::string serialize(const std::vector<DatedRecord>& records) const;
 
-    std::string directory_;
-    std::string path_;
+    engine::SavedFile file_;
     Format format_;
-    bool writable_ = true;
 };
 
 }  // namespace desktop

@@ -1,10 +1,10 @@
 #include "ReplaySettings.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "core/FileUtils.h"
+#include "core/TemporaryFolder.h"
 #include "runtime/ReplayHeader.h"
 
 namespace desktop {
@@ -12,11 +12,11 @@ namespace desktop {
 namespace {
 
 std::filesystem::path freshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sketch-hoops-replay-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    const std::string folder = engine::makeTemporaryFolder("sketch-hoops-replay");
+    if (folder.empty()) {
         throw std::runtime_error("cannot create a temporary data folder for the replay");
     }
-    return pattern;
+    return folder;
 }
 
 }  // namespace
