@@ -1,5 +1,6 @@
 #include "DecodedAudio.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -72,6 +73,23 @@ std::optional<double> ffmpegPeakDb(const std::filesystem::path& file) {
         return std::nullopt;
     }
     return std::stod(match[1]);
+}
+
+std::optional<double> ffmpegLoudestMomentaryLufs(const std::filesystem::path& file, const std::string& filters) {
+    const std::string chain = (filters.empty() ? "" : filters + ",") + "apad=pad_dur=0.5,ebur128=framelog=info";
+    const auto report =
+        commandOutput("ffmpeg -hide_banner -nostats -i " + quoted(file) + " -af '" + chain + "' -f null - 2>&1");
+    if (!report) {
+        return std::nullopt;
+    }
+    static const std::regex momentary(R"(\bM:\s*(-?[0-9.]+))");
+    std::optional<double> loudest;
+    for (auto it = std::sregex_iterator(report->begin(), report->end(), momentary); it != std::sregex_iterator();
+         ++it) {
+        const double value = std::stod((*it)[1]);
+        loudest = loudest ? std::max(*loudest, value) : value;
+    }
+    return loudest;
 }
 
 std::filesystem::path assetsDir() { return SKETCH_TEST_ASSETS_DIR; }

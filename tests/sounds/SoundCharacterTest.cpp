@@ -19,9 +19,9 @@ struct CharacterCase {
 void PrintTo(const CharacterCase& sound, std::ostream* out) { *out << sound.path; }
 
 const CharacterCase kCharacters[] = {
-    {"res/music/sfx/sfx_backboard.mp3", 80.0, 600.0, 0.0, 400.0, 0.7},       // low wooden thud
-    {"res/music/sfx/sfx_ballcatch.mp3", 800.0, 4000.0, 800.0, 8000.0, 0.5},  // slap of skin on leather
-    {"res/music/sfx/sfx_bounce.mp3", 120.0, 300.0, 150.0, 250.0, 0.5},       // ball resonance
+    {"res/music/sfx/sfx_backboard.mp3", 400.0, 1500.0, 250.0, 1200.0, 0.5},  // board resonances
+    {"res/music/sfx/sfx_ballcatch.mp3", 800.0, 1500.0, 800.0, 8000.0, 0.5},  // slap over the shell's ring
+    {"res/music/sfx/sfx_bounce.mp3", 800.0, 1500.0, 900.0, 4000.0, 0.6},     // the shell's ring
     {"res/music/sfx/sfx_bowling.mp3", 150.0, 1500.0, 0.0, 300.0, 0.4},       // rumble under the pins
     {"res/music/sfx/sfx_buttontouch.mp3", 1000.0, 4000.0, 1000.0, 4000.0, 0.8},
     {"res/music/sfx/sfx_net.mp3", 3000.0, 9000.0, 2500.0, 16000.0, 0.8},  // bright noisy swish
@@ -48,12 +48,13 @@ std::string caseName(const testing::TestParamInfo<CharacterCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(GeneratedSounds, SoundCharacterTest, testing::ValuesIn(kCharacters), caseName);
 
-TEST(SoundCharacter, BounceRingsBetween150And250Hz) {
+// The ball's air and shell ring loudest in their lowest mode, near 950 Hz.
+TEST(SoundCharacter, BounceRingsNear950Hz) {
     const auto audio = decodeWithFfmpeg(assetsDir() / "res/music/sfx/sfx_bounce.mp3");
     ASSERT_TRUE(audio);
     const double strongest = averageSpectrum(audio->channels[0], audio->sampleRate).strongestHz();
-    EXPECT_GE(strongest, 150.0);
-    EXPECT_LE(strongest, 250.0);
+    EXPECT_GE(strongest, 900.0);
+    EXPECT_LE(strongest, 1000.0);
 }
 
 TEST(SoundCharacter, ButtonTickIsOverAlmostAtOnce) {

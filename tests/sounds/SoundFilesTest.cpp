@@ -15,12 +15,13 @@ struct SoundFileCase {
 
 void PrintTo(const SoundFileCase& sound, std::ostream* out) { *out << sound.path; }
 
-// Effects are short and loud, the music long and well under them.
-constexpr double kEffectMinPeakDb = -4.5;
-constexpr double kEffectMaxPeakDb = -1.5;
+// Effects are short, none peaks over -6 dBFS, so that two starting together over the music do
+// not clip; the music is long and well under them.
+constexpr double kEffectMinPeakDb = -16.0;
+constexpr double kEffectMaxPeakDb = -6.0;
 
 const SoundFileCase kSoundFiles[] = {
-    {"res/music/background/bg_birds.mp3", 2, 55.0, 65.0, -14.0, -10.0},
+    {"res/music/background/bg_birds.mp3", 2, 55.0, 65.0, -18.0, -14.0},
     {"res/music/sfx/sfx_backboard.mp3", 1, 0.3, 1.0, kEffectMinPeakDb, kEffectMaxPeakDb},
     {"res/music/sfx/sfx_ballcatch.mp3", 1, 0.1, 0.5, kEffectMinPeakDb, kEffectMaxPeakDb},
     {"res/music/sfx/sfx_bounce.mp3", 1, 0.2, 0.6, kEffectMinPeakDb, kEffectMaxPeakDb},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 // What makes each effect the thing it stands for, measured on the decoded file: where its
@@ -34,20 +35,54 @@ Effect decodeEffect(const char* name) {
 
 double distanceToWholeNumber(double ratio) { return std::fabs(ratio - std::round(ratio)); }
 
-// A damped board: its knock lives under 1 kHz and is gone within 150 ms.
-TEST(SoundModel, BackboardKnockIsLowAndGoneWithin150Ms) {
+// The ball slaps the board: the first milliseconds are a broadband crack, then the board's
+// own resonances between 250 and 1200 Hz carry the sound, and the damped board is quiet again
+// within 300 ms.
+TEST(SoundModel, BackboardSlapsThenRingsInItsResonances) {
     const Effect board = decodeEffect("sfx_backboard.mp3");
     ASSERT_FALSE(board.samples.empty());
-    EXPECT_GE(segmentSpectrum(board.samples, board.rate, 0.0, 1.0).shareBetween(0.0, 1000.0), 0.95);
-    EXPECT_LT(secondsUntilEnergyShare(board.fromOnset(), board.rate, 0.95), 0.15);
+    EXPECT_GE(board.between(0.0, 0.004).shareBetween(2000.0, 16000.0), 0.15);
+    EXPECT_GE(board.between(0.01, 0.15).shareBetween(250.0, 1200.0), 0.6);
+    EXPECT_LT(secondsUntilEnergyShare(board.fromOnset(), board.rate, 0.95), 0.3);
 }
 
-// The rim is a thin steel ring: its partials above the board's lie at no whole-number ratio
-// to the lowest of them, as a string's or a pipe's would.
+// How long the ball's shell rings between 1 and 4 kHz: seconds from the onset until the level
+// in that band stays 20 dB under the loudest it reached.
+double shellRingSeconds(const Effect& effect) {
+    auto bandLevel = [&](double t) {
+        return effect.level(t, t + 0.01) * std::sqrt(effect.between(t, t + 0.01).shareBetween(1000.0, 4000.0));
+    };
+    double loudest = 0.0;
+    for (double t = 0.0; t < 0.03; t += 0.005) {
+        loudest = std::max(loudest, bandLevel(t));
+    }
+    double ringing = 0.0;
+    for (double t = 0.0; t < 0.4; t += 0.005) {
+        if (bandLevel(t) > 0.1 * loudest) {
+            ringing = t;
+        }
+    }
+    return ringing;
+}
+
+// A free ball and a caught one: both ring in their shell partials, and the ring dies away over
+// 80 to 150 ms.
+TEST(SoundModel, BallShellRingsFor80To150Ms) {
+    for (const char* name : {"sfx_bounce.mp3", "sfx_ballcatch.mp3"}) {
+        const Effect ball = decodeEffect(name);
+        ASSERT_FALSE(ball.samples.empty());
+        const double seconds = shellRingSeconds(ball);
+        EXPECT_GE(seconds, 0.08) << name;
+        EXPECT_LE(seconds, 0.15) << name;
+    }
+}
+
+// The rim is a thin steel ring: its partials above the board's resonances lie at no
+// whole-number ratio to the lowest of them, as a string's or a pipe's would.
 TEST(SoundModel, RimPartialsAreInharmonic) {
     const Effect board = decodeEffect("sfx_backboard.mp3");
     ASSERT_FALSE(board.samples.empty());
-    const std::vector<double> partials = board.between(0.0, 0.3).peaksBetween(450.0, 3500.0, 4, 150.0);
+    const std::vector<double> partials = board.between(0.0, 0.3).peaksBetween(1250.0, 3500.0, 4, 150.0);
     ASSERT_EQ(partials.size(), 4u);
     for (std::size_t i = 1; i < partials.size(); ++i) {
         EXPECT_GE(distanceToWholeNumber(partials[i] / partials[0]), 0.08) << partials[i] << " Hz over " << partials[0];
@@ -85,12 +120,13 @@ TEST(SoundModel, SwishSweepsDownAndFlutters) {
     EXPECT_GT(std::sqrt(squares / windows - mean * mean) / mean, 0.4);
 }
 
-// A palm slap: at its loudest within a few milliseconds, over within 40.
+// A palm slap: at its loudest within a few milliseconds, its energy spent within 60 (the
+// shell's ring under the hands is heard after it, but it is faint).
 TEST(SoundModel, CatchIsASharpSlap) {
     const Effect slap = decodeEffect("sfx_ballcatch.mp3");
     ASSERT_FALSE(slap.samples.empty());
     EXPECT_LT(onsetSeconds(slap.samples, slap.rate, 0.999) - slap.onset, 0.005);
-    EXPECT_LT(secondsUntilEnergyShare(slap.fromOnset(), slap.rate, 0.9), 0.04);
+    EXPECT_LT(secondsUntilEnergyShare(slap.fromOnset(), slap.rate, 0.9), 0.06);
 }
 
 // A whoosh swells and fades with the arm, and is brightest when the arm is fastest.

@@ -8,9 +8,9 @@ using namespace synth;
 
 namespace {
 
-constexpr float kDuration = 0.5f;
+constexpr float kDuration = 0.34f;
 // The arm is fastest a little after the middle, just before the ball leaves the hand.
-constexpr float kFastest = 0.28f;
+constexpr float kFastest = 0.19f;
 
 float armSpeed(float t) {
     const float u = t < kFastest ? 0.5f * t / kFastest : 0.5f + 0.5f * (t - kFastest) / (kDuration - kFastest);

@@ -89,12 +89,13 @@ std::size_t firstSample(float start) { return sampleCount(std::max(start, 0.0f))
 void addPartials(Samples& out, float start, float attack, std::span<const Partial> partials) {
     for (const Partial& partial : partials) {
         const float hz = partial.hz;
-        addGlidingPartial(out, start, attack, {[hz](float) { return hz; }, partial.gain, partial.decay});
+        addGlidingPartial(out, start, attack,
+                          {[hz](float) { return hz; }, partial.gain, partial.decay, partial.startTurns});
     }
 }
 
 void addGlidingPartial(Samples& out, float start, float attack, const GlidingPartial& partial) {
-    Oscillator oscillator;
+    Oscillator oscillator(partial.startTurns);
     const std::size_t begin = firstSample(start);
     const std::size_t end = std::min(out.size(), begin + sampleCount(attack + kAudibleTimeConstants * partial.decay));
     for (std::size_t i = begin; i < end; ++i) {

@@ -47,6 +47,7 @@ private:
 // Sine with a running phase, so that its frequency can glide without jumps.
 class Oscillator {
 public:
+    explicit Oscillator(double startTurns = 0.0) : phase_(startTurns) {}
     float next(float hz);
 
 private:
@@ -64,6 +65,9 @@ struct Partial {
     float hz;
     float gain;
     float decay;  // seconds for the amplitude to fall to 1/e
+    // Where in its cycle the partial starts, in turns: modes struck together start in all
+    // sorts of phases, which keeps their sum from peaking far above its body.
+    float startTurns = 0.0f;
 };
 void addPartials(Samples& out, float start, float attack, std::span<const Partial> partials);
 
@@ -73,6 +77,7 @@ struct GlidingPartial {
     std::function<float(float)> hz;
     float gain;
     float decay;
+    float startTurns = 0.0f;
 };
 void addGlidingPartial(Samples& out, float start, float attack, const GlidingPartial& partial);
 
