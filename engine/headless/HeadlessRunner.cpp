@@ -20,6 +20,7 @@
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlView.h"
 #include "sdl/draw/SdlGraphicsDevice.h"
+#include "sdl/draw/SimulationDevice.h"
 #include "sdl/draw/SoftwareTarget.h"
 
 namespace engine {
@@ -40,6 +41,18 @@ std::string freshTemporaryFolder() {
     return folder;
 }
 
+// A simulation has no frame buffer and draws nothing.
+std::unique_ptr<SoftwareTarget> targetFor(const RunOptions& options) {
+    return options.simulateOnly ? nullptr : std::make_unique<SoftwareTarget>(options.windowSize);
+}
+
+std::unique_ptr<GraphicsDevice> deviceFor(const SoftwareTarget* target) {
+    if (!target) {
+        return std::make_unique<SimulationDevice>();
+    }
+    return std::make_unique<SdlGraphicsDevice>(target->renderer());
+}
+
 // Script and test coordinates are window pixels; the game counts in its frame.
 Vec2 inFrame(Vec2 windowPoint) { return Director::instance().getFrameTransform().toFrame(windowPoint); }
 
@@ -49,14 +62,17 @@ struct HeadlessRunner::State {
     explicit State(RunOptions runOptions) :
         options(std::move(runOptions)),
         libraries(false),
-        target(options.windowSize),
-        device(target.renderer()),
+        target(targetFor(options)),
+        device(deviceFor(target.get())),
         trace(options.tracePath, options.keepTrace),
         tracingAudio(silentAudio, trace),
         fallbackHost(defaultHost()),
         tracingHost(fallbackHost, trace) {
         if (!options.tracePath.empty() && !trace.isFileOpen()) {
             throw std::runtime_error("cannot create the trace file " + options.tracePath);
+        }
+        if (options.simulateOnly) {
+            options.skipDrawing = true;
         }
         if (options.dataDir.empty()) {
             options.dataDir = freshTemporaryFolder();
@@ -65,8 +81,8 @@ struct HeadlessRunner::State {
 
     RunOptions options;
     SdlLibraries libraries;
-    SoftwareTarget target;
-    SdlGraphicsDevice device;
+    std::unique_ptr<SoftwareTarget> target;  // null in a simulation
+    std::unique_ptr<GraphicsDevice> device;
     std::vector<std::unique_ptr<SdlView>> views;
     Trace trace;
     SilentAudio silentAudio;
@@ -92,11 +108,11 @@ HeadlessRunner::HeadlessRunner(RunOptions options) : state_(std::make_unique<Sta
 
     s.session.emplace(s.options);
 
-    director.setGraphicsDevice(&s.device);
+    director.setGraphicsDevice(s.device.get());
     director.setFrameForWindow(s.options.windowSize);
     director.setSkipDrawing(s.options.skipDrawing);
     View::setFactory([&s](const std::string& title) {
-        s.views.push_back(std::make_unique<SdlView>(title, s.options.windowSize, s.device));
+        s.views.push_back(std::make_unique<SdlView>(title, s.options.windowSize, *s.device));
         return s.views.back().get();
     });
 }
@@ -126,7 +142,7 @@ void HeadlessRunner::step(int frames) {
             director.consumeClockReset();
             director.mainLoop(static_cast<float>(director.getAnimationInterval()));
             if (!s.options.skipDrawing) {
-                s.device.present();  // also ends SDL's batch of the frame's drawing
+                s.device->present();  // also ends SDL's batch of the frame's drawing
             }
         }
         s.trace.setFrame(++s.frame);
@@ -166,11 +182,15 @@ void HeadlessRunner::foreground() {
 
 // A run that skips drawing has no frame in the surface: this one is drawn on demand.
 bool HeadlessRunner::screenshot(const std::string& pngPath) {
+    if (!state_->target) {
+        log("screenshot: %s not taken: a simulation draws nothing", pngPath.c_str());
+        return false;
+    }
     if (state_->options.skipDrawing) {
         Director::instance().drawScene();
     }
     std::string error;
-    if (!state_->target.savePng(pngPath, error)) {
+    if (!state_->target->savePng(pngPath, error)) {
         log("screenshot: cannot write %s: %s", pngPath.c_str(), error.c_str());
         return false;
     }

@@ -16,6 +16,9 @@ struct RunOptions : SessionSettings {
     std::string tracePath;  // "" = no trace file
     bool keepTrace = true;  // the trace in memory, for traceLines() and countTrace()
     bool skipDrawing = false;
+    // Nothing is drawn at all and no picture is decoded: the game runs on the sizes its
+    // layout reads (a picture's from its file's header). No shot can be taken.
+    bool simulateOnly = false;
 };
 
 // Runs the game without a display: a software renderer on a memory surface, a fixed

@@ -66,7 +66,7 @@ Store flag(bool CommandLine::*member) {
     return [member](CommandLine& line, std::string_view) { return line.*member = true; };
 }
 
-const std::array<OptionKind, 21> kOptions{{
+const std::array<OptionKind, 24> kOptions{{
     {"--headless", "", Mode::Both, "run without a window: software renderer, fixed clock",
      flag(&CommandLine::headless)},
     {"--size", "WxH", Mode::Both, "frame size in pixels (1920x1080 headless, 1280x720 window)",
@@ -88,7 +88,7 @@ const std::array<OptionKind, 21> kOptions{{
      }},
     {"--mute", "", Mode::Both, "no sound", flag(&CommandLine::mute)},
     {"--fullscreen", "", Mode::WindowOnly, "full-screen window", flag(&CommandLine::fullscreen)},
-    {"--record-input", "FILE", Mode::WindowOnly, "record the session's inputs as a replay (a headless script)",
+    {"--record-input", "FILE", Mode::Both, "record the session's inputs as a replay (a headless script)",
      text(&CommandLine::recordInputPath)},
     {"--replay", "FILE", Mode::WindowOnly, "play a recorded session back in the window, its touches shown",
      text(&CommandLine::replayPath)},
@@ -113,6 +113,13 @@ const std::array<OptionKind, 21> kOptions{{
      text(&CommandLine::recordDir)},
     {"--skip-drawing", "", Mode::HeadlessOnly, "draw only the frames that are shot or recorded (faster)",
      flag(&CommandLine::skipDrawing)},
+    {"--simulate", "", Mode::HeadlessOnly, "only simulate: decode no picture, draw nothing (no shots)",
+     flag(&CommandLine::simulate)},
+    {"--verify", "FILE", Mode::Both,
+     "play the session in FILE (share code or replay) as fast as it goes; print its games as JSON",
+     text(&CommandLine::verifyPath)},
+    {"--share-code", "FILE", Mode::Both, "print the share code of the replay in FILE",
+     text(&CommandLine::shareCodePath)},
     {"--help", "", Mode::Both, "print this help", flag(&CommandLine::help)},
     {"--version", "", Mode::Both, "print the version", flag(&CommandLine::version)},
     {"-h", "", Mode::Both, "", flag(&CommandLine::help)},
@@ -215,6 +222,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments, co
     result.error = modeError(given, result.commandLine);
     if (result.error.empty()) {
         result.error = sameFileError(result.commandLine);
+    }
+    if (result.error.empty() && result.commandLine.simulate && !result.commandLine.recordDir.empty()) {
+        result.error = "--record needs drawing, which --simulate leaves out";
     }
     fillDefaults(result.commandLine, given, environment, defaultAssets);
     return result;

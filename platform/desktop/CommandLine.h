@@ -30,6 +30,9 @@ struct CommandLine {
     std::optional<float> autoplayAccuracy;  // headless only: the scripted player plays, 0..1
     std::string recordDir;                  // headless only: the demo's frames go here
     bool skipDrawing = false;               // headless only: draw only what is shot or recorded
+    std::string verifyPath;                 // a session's share code (or replay) to play back and tally
+    std::string shareCodePath;              // a replay whose share code to print
+    bool simulate = false;                  // headless only: decode no picture, draw nothing
     bool help = false;
     bool version = false;
     // Which of --size, --data-dir, --lang were given rather than defaulted: a replay's

@@ -8,6 +8,7 @@
 #include "CommandLine.h"
 #include "DefaultPaths.h"
 #include "HeadlessMode.h"
+#include "ReplayVerification.h"
 #include "WindowMode.h"
 
 namespace desktop {
@@ -30,6 +31,12 @@ int runMain(int argc, char** argv, const engine::ApplicationFactory& createAppli
     if (commandLine.version) {
         std::printf("sketch-hoops %s\n", SKETCH_VERSION);
         return 0;
+    }
+    if (!commandLine.shareCodePath.empty()) {
+        return printShareCode(commandLine);
+    }
+    if (!commandLine.verifyPath.empty()) {
+        return runVerification(commandLine, createApplication);
     }
     return commandLine.headless ? runHeadless(commandLine, createApplication)
                                 : runWindow(commandLine, createApplication);

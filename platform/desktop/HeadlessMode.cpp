@@ -4,13 +4,17 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Autoplay.h"
 #include "DesktopHost.h"
+#include "HeadlessRecording.h"
 #include "Managers/EventMgr.h"
 #include "Recorder.h"
 #include "ReplaySettings.h"
+#include "core/KeyValueStore.h"
+#include "core/RandomDevice.h"
 #include "headless/HeadlessRunner.h"
 #include "headless/ScriptPlayer.h"
 #include "runtime/Script.h"
@@ -96,7 +100,36 @@ bool applyReplayHeader(CommandLine& commandLine, ReplaySettings& replay) {
     return true;
 }
 
+// What the session starts from: the store as the runner opened it, before the launch.
+engine::ReplayHeader recordedHeaderOf(const CommandLine& commandLine) {
+    return {SKETCH_VERSION, commandLine.size, commandLine.seed.value_or(0), commandLine.language,
+            engine::KeyValueStore::instance().entries()};
+}
+
 }  // namespace
+
+int runHeadlessGame(const CommandLine& commandLine, const ReplaySettings& replay,
+                    const engine::ApplicationFactory& createApplication, bool simulateOnly, const HeadlessPlay& play) {
+    try {
+        engine::RunOptions options = runOptionsOf(commandLine, createApplication);
+        options.simulateOnly = simulateOnly;
+        engine::HeadlessRunner runner(std::move(options));
+        DesktopHost host(hostSettingsOf(commandLine, replay, [&runner] { runner.requestQuit(); }));
+        const RunnerHost installed(runner, host);
+        // The trace names the achievement of each report, as the host would ask for it.
+        runner.setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });
+        std::optional<HeadlessRecording> recording;
+        if (!commandLine.recordInputPath.empty()) {
+            recording.emplace(commandLine.recordInputPath, recordedHeaderOf(commandLine), runner);
+        }
+        runner.launch();
+        const int result = play(runner);
+        return recording && !recording->finish() ? kRunFailed : result;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "sketch-hoops: %s\n", failure.what());
+        return kRunFailed;
+    }
+}
 
 int runHeadless(const CommandLine& given, const engine::ApplicationFactory& createApplication) {
     CommandLine commandLine = given;
@@ -108,22 +141,16 @@ int runHeadless(const CommandLine& given, const engine::ApplicationFactory& crea
             return kBadInput;
         }
     }
-    try {
-        ReplaySettings replay;
-        if (!commandLine.scriptPath.empty() && !applyReplayHeader(commandLine, replay)) {
-            return kBadInput;
-        }
-        engine::HeadlessRunner runner(runOptionsOf(commandLine, createApplication));
-        DesktopHost host(hostSettingsOf(commandLine, replay, [&runner] { runner.requestQuit(); }));
-        const RunnerHost installed(runner, host);
-        // The trace names the achievement of each report, as the host would ask for it.
-        runner.setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });
-        runner.launch();
-        return playRun(runner, script, commandLine);
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "sketch-hoops: %s\n", failure.what());
-        return kRunFailed;
+    ReplaySettings replay;
+    if (!commandLine.scriptPath.empty() && !applyReplayHeader(commandLine, replay)) {
+        return kBadInput;
     }
+    // A recorded session can be replayed only with the seed it was played with.
+    if (!commandLine.recordInputPath.empty() && !commandLine.seed) {
+        commandLine.seed = engine::randomDeviceValue();
+    }
+    return runHeadlessGame(commandLine, replay, createApplication, commandLine.simulate,
+                           [&](engine::HeadlessRunner& runner) { return playRun(runner, script, commandLine); });
 }
 
 }  // namespace desktop

@@ -34,4 +34,12 @@ void FontCache::clear() {
     fonts_.clear();
 }
 
+int wrappedAlignment(int hAlign) {
+    switch (hAlign) {
+        case 1: return TTF_WRAPPED_ALIGN_CENTER;
+        case 2: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_LEFT;
+    }
+}
+
 }  // namespace engine

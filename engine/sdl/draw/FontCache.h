@@ -23,4 +23,8 @@ private:
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };
 
+// SDL_ttf's alignment of wrapped lines for a label's horizontal alignment (0 left,
+// 1 centre, 2 right).
+int wrappedAlignment(int hAlign);
+
 }  // namespace engine

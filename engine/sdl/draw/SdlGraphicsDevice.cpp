@@ -11,14 +11,6 @@ namespace engine {
 
 namespace {
 
-int wrappedAlignment(int hAlign) {
-    switch (hAlign) {
-        case 1: return TTF_WRAPPED_ALIGN_CENTER;
-        case 2: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_LEFT;
-    }
-}
-
 // An empty text still has a line height; one transparent pixel stands for its picture.
 SDL_Surface* emptyTextSurface() {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
