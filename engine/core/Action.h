@@ -12,6 +12,10 @@ class Node;
 class Action : public Ref {
 public:
     virtual void startWithTarget(Node* target) { target_ = target; }
+    // What is due at the action's time zero. The manager runs it as the action starts,
+    // so that a sequence's leading call falls in the frame its time line counts from, not
+    // one step later; most actions have nothing due before their first step.
+    virtual void runDueAtStart() {}
     virtual void step(float dt) = 0;
     virtual bool isDone() const = 0;
     virtual void stop() { target_ = nullptr; }

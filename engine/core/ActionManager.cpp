@@ -41,6 +41,13 @@ void ActionManager::addAction(Action* action, Node* target) {
     action->startWithTarget(target);
     // Added while stepping: first stepped in the next update.
     (updating_ ? added_ : entries_).push_back({action, target, true, true});
+    // Listed first, so that a call due at once may stop it like any running action.
+    CallbackScope scope;
+    action->retain();
+    target->retain();
+    action->runDueAtStart();
+    target->release();
+    action->release();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {

@@ -64,11 +64,14 @@ private:
 
 // Runs its actions one after another. Time left over when one ends goes to the next in
 // the same step, so a call after a 1 s move runs in the frame in which the move ends.
+// Instant actions at its head run as it starts: a call, 0.1 s, a call sound 6 frames
+// apart at 60 Hz, the first in the frame the sequence was started in.
 class Sequence : public FiniteTimeAction {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     ~Sequence() override;
     void startWithTarget(Node* node) override;
+    void runDueAtStart() override;
     void step(float dt) override;
     bool isDone() const override;
     void stop() override;
@@ -85,6 +88,7 @@ public:
     static RepeatForever* create(FiniteTimeAction* action);
     ~RepeatForever() override;
     void startWithTarget(Node* node) override;
+    void runDueAtStart() override { inner_->runDueAtStart(); }
     void step(float dt) override;
     bool isDone() const override { return false; }
     void stop() override;

@@ -50,6 +50,12 @@ void Sequence::startWithTarget(Node* node) {
     }
 }
 
+void Sequence::runDueAtStart() {
+    if (!actions_.empty() && actions_.front()->getDuration() <= 0) {
+        step(0);
+    }
+}
+
 void Sequence::step(float dt) {
     firstStep_ = false;
     elapsed_ += dt;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Layers/MainGameScene.h"
+#include "Managers/BallMgr.h"
 #include "Objects/BasketRing/BasketRing.h"
 #include "Objects/PassMan/PassMan.h"
 #include "Objects/Shooter/Shooter.h"
@@ -54,7 +55,13 @@ TEST_F(ActorsTest, RingAnimationAndSoundByCase) {
         const std::size_t backboards = sounds("sfx_backboard.mp3");
         const std::size_t nets = sounds("sfx_net.mp3");
         engine::Sprite* still = ring->getBasketRingSprite();
-        ring->createBaksetRingAnimationByCase(row.success, row.shootingCase);
+        // Inside a frame's update, as when a shot's ball reaches the ring.
+        unsigned long started = 0;
+        MainGameScene::getInstance()->runAction(engine::CallFunc::create([&] {
+            started = runner().frame();
+            ring->createBaksetRingAnimationByCase(row.success, row.shootingCase);
+        }));
+        runner().step(1);
         engine::Sprite* shown = ring->getBasketRingSprite();
         if (row.frames == 0) {
             EXPECT_EQ(shown, still);
@@ -74,21 +81,38 @@ TEST_F(ActorsTest, RingAnimationAndSoundByCase) {
         runner().runSeconds(0.2f);
         EXPECT_EQ(sounds("sfx_backboard.mp3") - backboards, static_cast<std::size_t>(row.backboards));
         EXPECT_EQ(sounds("sfx_net.mp3") - nets, static_cast<std::size_t>(row.nets));
+        const std::vector<unsigned long> played = soundFrames(row.nets > 0 ? "sfx_net.mp3" : "sfx_backboard.mp3");
+        const std::vector<unsigned long> expected = {started, started + 6};
+        const std::size_t count = static_cast<std::size_t>(row.backboards + row.nets);
+        ASSERT_GE(played.size(), count);
+        EXPECT_EQ(std::vector<unsigned long>(played.end() - count, played.end()),
+                  std::vector<unsigned long>(expected.begin(), expected.begin() + count))
+            << "the first sound with the ring's first frame, a second one 0.1 s later";
         EXPECT_EQ(spritesWithFramePrefix("b_r_"), 1) << "one ring on screen";
     }
     ring->createBasketRingSprite();
     EXPECT_EQ(ring->getBasketRingSprite()->getPosition(), designPoint(162, 612));
 }
 
+// A shot's ball reaches the ring in a frame's update, where the ring's animation and
+// the double sound start together.
 TEST_F(ActorsTest, DoubleBackboardIsTimedOnTheMainLayerNotOnTheRing) {
     startPlay();
-    BasketRing::getInstance()->createBaksetRingAnimationByCase(true, 4);
-    engine::Sprite* ring = BasketRing::getInstance()->getBasketRingSprite();
-    EXPECT_EQ(ring->getNumberOfRunningActions(), 1);
-    runner().runSeconds(0.3f);
-    const std::vector<unsigned long> frames = soundFrames("sfx_backboard.mp3");
-    ASSERT_EQ(frames.size(), 2u);
-    EXPECT_NEAR(static_cast<double>(frames[1] - frames[0]), 6.0, 1.0) << "0.1 s apart";
+    for (const bool success : {true, false}) {
+        SCOPED_TRACE(success ? "success 4" : "failure 3");
+        const std::size_t before = soundFrames("sfx_backboard.mp3").size();
+        BallMgr::getInstance()->shootBall(success, success ? 4 : 3);
+        ASSERT_TRUE(runUntil([] { return BallMgr::getInstance()->getProcess() == BallMgr::kProcessRing; }, 1.5f));
+        const unsigned long ringShown = runner().frame() - 1;
+        engine::Sprite* ring = BasketRing::getInstance()->getBasketRingSprite();
+        EXPECT_EQ(ring->getNumberOfRunningActions(), 1);
+        runner().runSeconds(0.3f);
+        const std::vector<unsigned long> frames = soundFrames("sfx_backboard.mp3");
+        ASSERT_EQ(frames.size(), before + 2);
+        EXPECT_EQ(frames[before], ringShown) << "in the frame the ring animation starts";
+        EXPECT_EQ(frames[before + 1], ringShown + 6) << "0.1 s later";
+        ASSERT_TRUE(runUntil([] { return BallMgr::getInstance()->getProcess() == BallMgr::kProcessIdle; }, 1.0f));
+    }
 }
 
 TEST_F(ActorsTest, ShooterPlaysOneAnimationAtATimeAndKeepsTheStateNumber) {
