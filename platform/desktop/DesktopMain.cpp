@@ -1,7 +1,9 @@
 #include "DesktopMain.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,17 +15,22 @@
 
 namespace desktop {
 
-int runMain(int argc, char** argv, const engine::ApplicationFactory& createApplication) {
-    // A file-size limit then shows as a write error, named by what was writing, instead
-    // of killing the game in the middle of a save or a shot.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const CommandLineResult parsed = parseCommandLine(arguments, processEnvironment(), defaultAssetsDir(argv[0]));
-    if (!parsed.ok()) {
-        std::fprintf(stderr, "sketch-hoops: %s\n%s\n", parsed.error.c_str(), kUsageLine);
-        return 2;
+namespace {
+
+// Whatever went to the standard output (the help, the autoplay's summary) is part of the
+// result: when it cannot be written, the run has failed, as with any other output.
+int withStandardOutputWritten(int result) {
+    const bool flushed = std::fflush(stdout) == 0;
+    const int flushError = errno;
+    if (flushed && !std::ferror(stdout)) {
+        return result;
     }
-    const CommandLine& commandLine = parsed.commandLine;
+    std::fprintf(stderr, "sketch-hoops: cannot write the standard output: %s\n",
+                 flushed ? "an earlier write failed" : std::strerror(flushError));
+    return result == 0 ? 1 : result;
+}
+
+int runParsed(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication) {
     if (commandLine.help) {
         std::fputs(helpText().c_str(), stdout);
         return 0;
@@ -40,6 +47,21 @@ int runMain(int argc, char** argv, const engine::ApplicationFactory& createAppli
     }
     return commandLine.headless ? runHeadless(commandLine, createApplication)
                                 : runWindow(commandLine, createApplication);
+}
+
+}  // namespace
+
+int runMain(int argc, char** argv, const engine::ApplicationFactory& createApplication) {
+    // A file-size limit then shows as a write error, named by what was writing, instead
+    // of killing the game in the middle of a save or a shot.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const CommandLineResult parsed = parseCommandLine(arguments, processEnvironment(), defaultAssetsDir(argv[0]));
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "sketch-hoops: %s\n%s\n", parsed.error.c_str(), kUsageLine);
+        return 2;
+    }
+    return withStandardOutputWritten(runParsed(parsed.commandLine, createApplication));
 }
 
 }  // namespace desktop

@@ -69,6 +69,26 @@ const OutputCase kOutputs[] = {
 INSTANTIATE_TEST_SUITE_P(Outputs, OutputErrorsTest, ::testing::ValuesIn(kOutputs),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The autoplay's summary and the help are what those runs are for.
+TEST(StandardOutputTest, AFullStandardOutputFailsTheRunAndIsNamed) {
+    TemporaryFolder folder;
+    const std::string game = shellQuoted(SKETCH_GAME_BINARY);
+    const std::string runs[] = {
+        game + " --headless --size " + kSmallWindow + " --mute --skip-drawing --assets " +
+            shellQuoted(SKETCH_ASSETS_DIR) + " --data-dir " + shellQuoted((folder.path() / "data").string()) +
+            " --autoplay --frames 30",
+        game + " --help",
+    };
+    for (const std::string& run : runs) {
+        SCOPED_TRACE(run);
+        const std::filesystem::path log = folder.path() / "game.log";
+        const ExitStatus status = runToEnd({"/bin/sh", "-c", "exec " + run + " >/dev/full"}, log.string(), 60s);
+        EXPECT_TRUE(status.exited) << status.describe() << "\n" << readText(log);
+        EXPECT_NE(status.code, 0) << readText(log);
+        EXPECT_NE(readText(log).find("cannot write the standard output"), std::string::npos) << readText(log);
+    }
+}
+
 }  // namespace
 
 }  // namespace robustness
