@@ -3,6 +3,7 @@
 #include "core/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -60,6 +61,29 @@ void syncFolder(const std::string& directory) {
 }
 
 }  // namespace
+
+bool isReplaceableFile(const std::string& path, std::string& error) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return true;
+        }
+        error = std::strerror(errno);
+        return false;
+    }
+    switch (status.st_mode & S_IFMT) {
+        case S_IFREG: return true;
+        case S_IFLNK: error = "a symbolic link"; break;
+        case S_IFDIR: error = "a folder"; break;
+        case S_IFCHR: error = "a character device"; break;
+        case S_IFBLK: error = "a block device"; break;
+        case S_IFIFO: error = "a FIFO"; break;
+        case S_IFSOCK: error = "a socket"; break;
+        default: error = "something else"; break;
+    }
+    error += ", not a regular file";
+    return false;
+}
 
 bool writeDurably(const std::string& directory, const std::string& path, const std::string& data, std::string& error) {
     std::string temporary;

@@ -11,6 +11,12 @@ namespace engine {
 // `error`, when it cannot be written; the old file is then untouched.
 bool writeDurably(const std::string& directory, const std::string& path, const std::string& data, std::string& error);
 
+// True when nothing is at `path` or a regular file is (not a link to one): what a writer
+// that replaces its file may replace. Otherwise false, with what is there in `error` ("a
+// FIFO", "a symbolic link", ...), so that a device, a pipe or a link is never swapped for a
+// file.
+bool isReplaceableFile(const std::string& path, std::string& error);
+
 // Writes all of `data` to the open file `fd`, through interruptions; false, with errno
 // set, at the first failure.
 bool writeAll(int fd, std::string_view data);

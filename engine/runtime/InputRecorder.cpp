@@ -71,7 +71,7 @@ bool InputRecorder::write() {
         return true;
     }
     std::string error;
-    if (!writeDurably(folderOf(path_), path_, text_, error)) {
+    if (!isReplaceableFile(path_, error) || !writeDurably(folderOf(path_), path_, text_, error)) {
         if (!failed_) {
             std::fprintf(stderr, "sketch-hoops: cannot write the input recording %s: %s\n", path_.c_str(),
                          error.c_str());
