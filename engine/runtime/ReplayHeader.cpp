@@ -1,8 +1,10 @@
 #include "runtime/ReplayHeader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
+#include "core/QuotedExcerpt.h"
 #include "runtime/TextWords.h"
 
 namespace engine {
@@ -10,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kMagic = "sketch-hoops replay";
+// An 8K screen; a replay's window is drawn whole in memory, and 16384 x 16384 takes a
+// gigabyte headless.
+constexpr float kLargestRecordedPixels = 7680.0f * 4320.0f;
 
 template <class Number>
 bool parseWhole(std::string_view text, Number& number) {
@@ -33,6 +38,13 @@ bool parseStoreEntry(std::string_view rest, std::vector<KeyValueStore::Entry>& s
     return true;
 }
 
+// "en", "ko", "pt_BR", "zh-Hans": letters, digits, '-' and '_'.
+bool isLanguageCode(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
 // The fields each line may set once, and whether it was seen.
 struct Seen {
     bool version = false, size = false, seed = false, language = false;
@@ -44,7 +56,7 @@ bool parseField(std::string_view line, ReplayHeader& header, Seen& seen, std::st
     const std::string_view name = nextWord(rest);
     auto once = [&](bool& flag) {
         if (flag) {
-            reason = "'" + std::string(name) + "' is given twice";
+            reason = quotedExcerpt(name) + " is given twice";
             return false;
         }
         return flag = true;
@@ -55,19 +67,24 @@ bool parseField(std::string_view line, ReplayHeader& header, Seen& seen, std::st
         header.version = std::string(rest);
     } else if (name == "size") {
         ok = once(seen.size) && parseWindowSize(rest, header.windowSize);
+        if (ok && header.windowSize.width * header.windowSize.height > kLargestRecordedPixels) {
+            reason = "the recorded window " + quotedExcerpt(rest) +
+                     " has more pixels than the 7680x4320 of the largest screens";
+            return false;
+        }
     } else if (name == "seed") {
         ok = once(seen.seed) && parseWhole(rest, header.seed);
     } else if (name == "lang") {
-        ok = once(seen.language) && !rest.empty() && rest.find(' ') == std::string_view::npos;
+        ok = once(seen.language) && isLanguageCode(rest);
         header.language = std::string(rest);
     } else if (name == "store") {
         ok = parseStoreEntry(rest, header.store);
     } else {
-        reason = "unknown header line '" + std::string(line) + "'";
+        reason = "unknown header line " + quotedExcerpt(line);
         return false;
     }
     if (!ok && reason.empty()) {
-        reason = "bad header line '" + std::string(line) + "'";
+        reason = "bad header line " + quotedExcerpt(line);
     }
     return ok;
 }

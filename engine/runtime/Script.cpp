@@ -1,6 +1,7 @@
 #include "runtime/Script.h"
 
 #include "core/FloatText.h"
+#include "core/QuotedExcerpt.h"
 #include "core/RegularFile.h"
 #include "runtime/TextWords.h"
 
@@ -8,18 +9,21 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
 
 namespace {
 
-// Error lines quote what they refuse, cut short: a script line can be megabytes long.
-constexpr std::size_t kLongestQuote = 40;
 // The run ends one frame after the last command; that frame must still be a number.
-constexpr unsigned long kLastFrame = std::numeric_limits<unsigned long>::max() - 1;
-// Far above any script written or generated; a larger file is not a script.
-constexpr std::size_t kLargestScript = 64 * 1024 * 1024;
+// The same on every build: the browser's unsigned long has 32 bits.
+constexpr unsigned long kLastFrame = std::numeric_limits<std::uint32_t>::max() - 1;
+// Far above any script written or recorded (an hour of play with a finger moving in every
+// step is about 216000 commands, 6 MB); a larger one is not a script, and holding it would
+// cost a gigabyte.
+constexpr std::size_t kLargestScript = 16 * 1024 * 1024;
+constexpr std::size_t kMostCommands = 1'000'000;
 
 enum class Arguments { None, Point, File };
 
@@ -58,12 +62,9 @@ const CommandKind* findKind(std::string_view name) {
     return found == kCommandKinds.end() ? nullptr : &*found;
 }
 
-std::string quoted(std::string_view text) {
-    if (text.size() <= kLongestQuote) {
-        return "'" + std::string(text) + "'";
-    }
-    return "'" + std::string(text.substr(0, kLongestQuote)) + "...' (" + std::to_string(text.size()) + " bytes)";
-}
+// Error lines quote what they refuse, cut short and escaped: a script line can be
+// megabytes long and hold any byte.
+std::string quoted(std::string_view text) { return quotedExcerpt(text); }
 
 bool parsePoint(std::string_view name, std::string_view rest, Vec2& point, std::string& reason) {
     const std::string_view x = nextWord(rest);
@@ -145,6 +146,11 @@ bool parseScript(std::string_view text, Script& script, ScriptError& error) {
         line = trim(line.substr(0, line.find('#')));
         if (line.empty()) {
             continue;
+        }
+        if (script.commands.size() == kMostCommands) {
+            error = {lineNumber,
+                     "more than " + std::to_string(kMostCommands) + " commands, more than any session holds"};
+            return false;
         }
         ScriptCommand command;
         command.line = lineNumber;

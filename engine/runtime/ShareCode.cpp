@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/FloatText.h"
+#include "core/QuotedExcerpt.h"
 
 namespace engine {
 
@@ -304,8 +305,8 @@ bool encodeShareCode(std::string_view replay, std::string& code, std::string& er
         const std::optional<Input> input = readInput(rest.substr(0, newline));
         ++lineNumber;
         if (!input || input->frame < lastFrame) {
-            error = "input " + std::to_string(lineNumber) + " is not one the recorder writes: '" +
-                    std::string(rest.substr(0, newline)) + "'";
+            error = "input " + std::to_string(lineNumber) +
+                    " is not one the recorder writes: " + quotedExcerpt(rest.substr(0, newline));
             return false;
         }
         lastFrame = input->frame;

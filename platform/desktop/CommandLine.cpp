@@ -3,6 +3,7 @@
 #include "ReplaySharing.h"
 
 #include "core/FloatText.h"
+#include "core/QuotedExcerpt.h"
 #include "runtime/TextWords.h"
 
 #include <algorithm>
@@ -130,7 +131,7 @@ const OptionKind* findOption(std::string_view name) {
     return found == kOptions.end() ? nullptr : &*found;
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string quoted(std::string_view text) { return engine::quotedExcerpt(text); }
 
 std::string badValue(const OptionKind& option, std::string_view value) {
     return "bad value " + quoted(value) + " for " + std::string(option.name) + " (expected " +

@@ -72,19 +72,29 @@ protected:
     engine::SdlLibraries libraries{false};
 };
 
+struct OversizeCase {
+    std::uint32_t width, height;
+    const char* named;
+};
+
 TEST_F(PictureBoundsTest, APictureOverTheLargestSideIsRefusedUndecoded) {
-    const std::string path = write("too-wide.png", blackAndWhitePng(9000, 8000));
-    SDL_Surface* surface = engine::decodePicture(path, 0);
-    EXPECT_EQ(surface, nullptr) << "decoded " << (surface ? surface->w : 0) << " pixels wide";
-    SDL_FreeSurface(surface);
-    EXPECT_NE(std::string(IMG_GetError()).find("9000 x 8000"), std::string::npos) << IMG_GetError();
+    const OversizeCase cases[] = {
+        {9000, 8000, "9000 x 8000"}, {8192, 8192, "8192 x 8192"}, {4097, 16, "4097 x 16"}, {16, 4097, "16 x 4097"}};
+    for (const OversizeCase& c : cases) {
+        const std::string path = write("too-large.png", blackAndWhitePng(c.width, c.height));
+        SDL_Surface* surface = engine::decodePicture(path, 0);
+        EXPECT_EQ(surface, nullptr) << "decoded " << (surface ? surface->w : 0) << " pixels wide";
+        SDL_FreeSurface(surface);
+        EXPECT_NE(std::string(IMG_GetError()).find(c.named), std::string::npos) << IMG_GetError();
+    }
 }
 
+// Twice the tallest of the game's own pictures, whole.
 TEST_F(PictureBoundsTest, APictureAtTheLargestSideIsDecoded) {
-    const std::string path = write("widest.png", blackAndWhitePng(8192, 16));
+    const std::string path = write("widest.png", blackAndWhitePng(4096, 4096));
     SDL_Surface* surface = engine::decodePicture(path, 0);
     ASSERT_NE(surface, nullptr) << IMG_GetError();
-    EXPECT_EQ(surface->w, 8192);
+    EXPECT_EQ(surface->w, 4096);
     SDL_FreeSurface(surface);
 }
 

@@ -62,12 +62,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedHeader,
                                          DamagedCase{"!# sketch-hoops replay one\n", "line 1"},
                                          DamagedCase{"# size 0x720\n", "line 2: bad header line 'size 0x720'"},
                                          DamagedCase{"# size 99999x720\n", "size 99999x720"},
+                                         DamagedCase{"# size 16384x16384\n", "window '16384x16384' has more pixels"},
+                                         DamagedCase{"# size 7681x4320\n", "than the 7680x4320"},
                                          DamagedCase{"# seed 4294967296\n", "seed"},
                                          DamagedCase{"# seed 5\n", "'seed' is given twice"},
                                          DamagedCase{"# store bestscore int many\n", "store bestscore"},
                                          DamagedCase{"# store b_SFX bool maybe\n", "store b_SFX"},
                                          DamagedCase{"# colour blue\n", "unknown header line"},
                                          DamagedCase{"!# sketch-hoops replay 1\n# seed 1\n10 back\n", "lacks one of"}));
+
+// What a header line quotes reaches a terminal or the page: short, and no byte of it raw.
+TEST(ReplayHeader, AHostileLineIsQuotedShortAndEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"# colour \x1b]0;owned\x07\x1b[2J\n", "unknown header line 'colour \\x1b]0;owned\\x07\\x1b[2J'"},
+        {std::string("# lang e\0n\n", 11), "bad header line 'lang e\\x00n'"},
+        {"# " + std::string(50'000'000, 'q') + "\n",
+         "unknown header line '" + std::string(40, 'q') + "...' (50000000 bytes)"},
+    };
+    for (const auto& [line, named] : cases) {
+        ReplayHeader read;
+        std::string reason;
+        EXPECT_EQ(engine::parseReplayHeader("# sketch-hoops replay 1\n" + line, read, reason),
+                  ReplayHeaderStatus::Damaged);
+        EXPECT_NE(reason.find(named), std::string::npos) << reason.substr(0, 200);
+        EXPECT_LT(reason.size(), 200u);
+        EXPECT_EQ(reason.find('\x1b'), std::string::npos);
+        EXPECT_EQ(reason.find('\0'), std::string::npos);
+    }
+}
 
 TEST(ReplayHeader, AnotherVersionIsNamedWithBoth) {
     EXPECT_EQ(engine::describeVersionMismatch(sampleHeader(), "1.2.3"), "");

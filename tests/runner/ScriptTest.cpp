@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "runtime/Script.h"
 
 namespace {
@@ -75,13 +78,15 @@ TEST(ScriptParser, NamesTheLineAndTheReasonOfEveryBadLine) {
         {"3 quit # ok\n4 quit 1", 2, "unexpected '1' after quit"},
         {"3 shot", 1, "shot needs a file name"},
         {"3 dump   # no file", 1, "dump needs a file name"},
-        {"18446744073709551615 quit", 1,
-         "frame number '18446744073709551615' is past the last frame, 18446744073709551614"},
+        {"4294967294 quit\n4294967295 quit", 2, "frame number '4294967295' is past the last frame, 4294967294"},
+        {"1000000000000 back", 1, "frame number '1000000000000' is past the last frame, 4294967294"},
+        {"18446744073709551615 quit", 1, "frame number '18446744073709551615' is past the last frame, 4294967294"},
         {"99999999999999999999999 quit", 1,
-         "frame number '99999999999999999999999' is past the last frame, 18446744073709551614"},
+         "frame number '99999999999999999999999' is past the last frame, 4294967294"},
         {"3 down 1 " + std::string(100000000, 'x'), 1,
          "bad coordinate 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' (100000000 bytes)"},
-        {"3 shot a\0b.png"s, 1, "shot file name 'a\0b.png' holds a NUL byte"s},
+        {"3 shot a\0b.png"s, 1, "shot file name 'a\\x00b.png' holds a NUL byte"},
+        {"3 \x1b[2Jjump", 1, "unknown command '\\x1b[2Jjump'"},
     };
     for (const BadLine& c : cases) {
         engine::Script script;
@@ -102,6 +107,27 @@ TEST(ScriptParser, DescribesErrorsWithFileAndLine) {
               "script /nonexistent/play.txt: cannot be read");
     EXPECT_FALSE(engine::loadScript(::testing::TempDir(), script, error)) << "a folder is no script";
     EXPECT_EQ(error.reason, "cannot be read: is a folder");
+}
+
+// Far past any recorded session, and each line costs memory once read.
+TEST(ScriptParser, ALongerScriptThanAnySessionIsRefused) {
+    std::string lines;
+    for (int i = 0; i < 1'000'000; ++i) {
+        lines += "1 back\n";
+    }
+    engine::Script script;
+    engine::ScriptError error;
+    EXPECT_TRUE(engine::parseScript(lines, script, error)) << error.reason;
+    EXPECT_EQ(script.commands.size(), 1'000'000u);
+    EXPECT_FALSE(engine::parseScript(lines + "2 back\n", script, error));
+    EXPECT_EQ(error.line, 1'000'001);
+    EXPECT_EQ(error.reason, "more than 1000000 commands, more than any session holds");
+
+    const std::string path = ::testing::TempDir() + "huge.script";
+    std::ofstream(path) << std::string(17 * 1024 * 1024, '#');
+    EXPECT_FALSE(engine::loadScript(path, script, error));
+    EXPECT_EQ(error.reason, "cannot be read: larger than 16777216 bytes");
+    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -68,9 +68,10 @@ bool swapsInPlace(const SDL_Surface* surface, unsigned pixelFormat) {
            !SDL_MUSTLOCK(surface);
 }
 
-// Past any texture the game draws and any renderer's limit; a PNG of under a megabyte
-// can claim 30000 x 30000 pixels, gigabytes once decoded.
-constexpr std::uint32_t kLargestSide = 8192;
+// Room above the game's largest picture (the smoke sheet, 2223 x 3475); a PNG of under a
+// megabyte can claim 30000 x 30000 pixels, gigabytes once decoded, and a valid 8192 x 8192
+// one is a quarter of a gigabyte in memory with its texture.
+constexpr std::uint32_t kLargestSide = 4096;
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::size_t kPngHeaderBytes = 24;  // signature, IHDR length and type, width, height
 
@@ -96,7 +97,7 @@ bool promisesTooMuch(const std::string& fullPath) {
     if (width <= kLargestSide && height <= kLargestSide) {
         return false;
     }
-    SDL_SetError("the picture claims %u x %u pixels, more than the %u a side that are ever drawn; not decoded",
+    SDL_SetError("the picture claims %u x %u pixels, more than the %u a side any picture of the game has; not decoded",
                  static_cast<unsigned>(width), static_cast<unsigned>(height), static_cast<unsigned>(kLargestSide));
     return true;
 }
