@@ -11,6 +11,7 @@
 #include "DefaultPaths.h"
 #include "HeadlessMode.h"
 #include "ReplayVerification.h"
+#include "StopSignals.h"
 #include "WindowMode.h"
 
 namespace desktop {
@@ -61,7 +62,9 @@ int runMain(int argc, char** argv, const engine::ApplicationFactory& createAppli
         std::fprintf(stderr, "sketch-hoops: %s\n%s\n", parsed.error.c_str(), kUsageLine);
         return 2;
     }
-    return withStandardOutputWritten(runParsed(parsed.commandLine, createApplication));
+    const int result = withStandardOutputWritten(runParsed(parsed.commandLine, createApplication));
+    endByNotedSignal();
+    return result;
 }
 
 }  // namespace desktop

@@ -13,6 +13,7 @@
 #include "Managers/EventMgr.h"
 #include "Recorder.h"
 #include "ReplaySettings.h"
+#include "StopSignals.h"
 #include "core/KeyValueStore.h"
 #include "core/RandomDevice.h"
 #include "headless/HeadlessRunner.h"
@@ -69,6 +70,7 @@ int playRun(engine::HeadlessRunner& runner, const engine::Script& script, const 
     const int result = engine::playScript(runner, script, frameLimitOf(commandLine), [&](engine::HeadlessRunner& r) {
         if (recorder) recorder->afterFrame(r);
         if (player) player->afterFrame(r);
+        if (stopSignalled()) r.requestQuit();
     });
     if (player) {
         std::printf("%s\n", player->summary().c_str());
@@ -132,6 +134,7 @@ int runHeadlessGame(const CommandLine& commandLine, const ReplaySettings& replay
 }
 
 int runHeadless(const CommandLine& given, const engine::ApplicationFactory& createApplication) {
+    noteStopSignals();
     CommandLine commandLine = given;
     engine::Script script;
     if (!commandLine.scriptPath.empty()) {

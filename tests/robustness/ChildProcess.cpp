@@ -57,9 +57,11 @@ ChildProcess::~ChildProcess() {
     }
 }
 
-void ChildProcess::kill() {
+void ChildProcess::kill() { signal(SIGKILL); }
+
+void ChildProcess::signal(int number) {
     if (!status_) {
-        ::kill(pid_, SIGKILL);
+        ::kill(pid_, number);
     }
 }
 

@@ -26,6 +26,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     void kill();  // SIGKILL, at once
+    void signal(int number);
     // The status once the child has ended, or nothing after `timeout`.
     std::optional<ExitStatus> waitFor(std::chrono::milliseconds timeout);
     ExitStatus wait();
