@@ -18,7 +18,11 @@ TEST_F(GameOverTest, RetryStartsANewGameAndTheBallButtonWaitsForThePass) {
     loseAllLives();
     EXPECT_TRUE(MainGameScene::getInstance()->getGameOver());
     EXPECT_EQ(sceneChild("LayerGameOver")->getLocalZOrder(), 2);
+    const float lastThrowLevel = UIButtonBall::getInstance()->getGaugeSprite()->getScaleY();
+    EXPECT_GT(lastThrowLevel, 0.0f) << "the last throw's level stands";
     retry();
+    // Only the next press empties the gauge; the retry leaves the last throw's level shown.
+    EXPECT_FLOAT_EQ(UIButtonBall::getInstance()->getGaugeSprite()->getScaleY(), lastThrowLevel);
     EXPECT_FALSE(MainGameScene::getInstance()->getGameOver());
     EXPECT_EQ(LayerLife::getInstance()->getLifeCount(), 3);
     EXPECT_EQ(LayerScore::getInstance()->getCurrScore(), 0);
