@@ -13,6 +13,7 @@
 #include "ReplayVerification.h"
 #include "StopSignals.h"
 #include "WindowMode.h"
+#include "core/DurableFile.h"
 
 namespace desktop {
 
@@ -31,6 +32,19 @@ int withStandardOutputWritten(int result) {
     return result == 0 ? 1 : result;
 }
 
+// The recording replaces its file every few seconds: refused before the run when what is
+// there is no file of its own to replace.
+bool recordingPathUsable(const std::string& path) {
+    std::string error;
+    if (path.empty() || engine::isReplaceableFile(path, error)) {
+        return true;
+    }
+    std::fprintf(stderr,
+                 "sketch-hoops: --record-input %s: %s; the recording goes only to a regular file or a new one\n",
+                 path.c_str(), error.c_str());
+    return false;
+}
+
 int runParsed(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication) {
     if (commandLine.help) {
         std::fputs(helpText().c_str(), stdout);
@@ -45,6 +59,9 @@ int runParsed(const CommandLine& commandLine, const engine::ApplicationFactory& 
     }
     if (!commandLine.verifyPath.empty()) {
         return runVerification(commandLine, createApplication);
+    }
+    if (!recordingPathUsable(commandLine.recordInputPath)) {
+        return 2;
     }
     return commandLine.headless ? runHeadless(commandLine, createApplication)
                                 : runWindow(commandLine, createApplication);

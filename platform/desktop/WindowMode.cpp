@@ -127,28 +127,8 @@ int playInWindow(const CommandLine& commandLine, const engine::ApplicationFactor
 
 }  // namespace
 
-namespace {
-
-// The recording replaces its file every few seconds: refused before the window opens when
-// what is there is no file of its own to replace.
-bool recordingPathUsable(const std::string& path) {
-    std::string error;
-    if (path.empty() || engine::isReplaceableFile(path, error)) {
-        return true;
-    }
-    std::fprintf(stderr,
-                 "sketch-hoops: --record-input %s: %s; the recording goes only to a regular file or a new one\n",
-                 path.c_str(), error.c_str());
-    return false;
-}
-
-}  // namespace
-
 int runWindow(const CommandLine& given, const engine::ApplicationFactory& createApplication) {
     CommandLine commandLine = given;
-    if (!recordingPathUsable(commandLine.recordInputPath)) {
-        return kBadInput;
-    }
     try {
         ReplaySettings settings;
         std::optional<engine::WindowReplay> replay;

@@ -27,7 +27,8 @@ TEST_P(InterruptedReplayTest, EndsByTheSignalAndRemovesItsFolder) {
     const fs::path temporary = folder.path() / "tmp";
     fs::create_directory(temporary);
     const fs::path replay = folder.path() / "long.replay";
-    writeText(replay, "# sketch-hoops replay 1\n# version " SKETCH_VERSION "\n# size 480x270\n# seed 1\n# lang en\n"
+    writeText(replay, "# sketch-hoops replay 1\n# version " SKETCH_VERSION
+                      "\n# size 480x270\n# seed 1\n# lang en\n"
                       "# store bestscore int 7\n4000000000 quit\n");
     ChildProcess game({"/usr/bin/env", "TMPDIR=" + temporary.string(), SKETCH_GAME_BINARY, "--headless", "--mute",
                        "--skip-drawing", "--assets", SKETCH_ASSETS_DIR, "--script", replay.string()},

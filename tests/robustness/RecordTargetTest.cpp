@@ -1,12 +1,13 @@
 // The input recording replaces its file as it goes: only a regular file or a new one. A
-// device, a FIFO or a link at the path is refused before the window opens, and left as it
-// was; one planted during the session is refused at the next write.
+// device, a FIFO or a link at the path is refused before the run (in a window or headless),
+// and left as it was; one planted during the session is refused at the next write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "TestEnvironment.h"
@@ -51,17 +52,31 @@ TEST_P(RecordTargetTest, IsRefusedBeforeTheWindowOpensAndLeftAlone) {
     const fs::file_type before = fs::symlink_status(path).type();
     const fs::path log = folder_.path() / "game.log";
     // With the dummy video driver a window that did open would run until the timeout.
-    const ExitStatus status = runToEnd({"/usr/bin/env", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-                                        SKETCH_GAME_BINARY, "--mute", "--assets", SKETCH_ASSETS_DIR, "--data-dir",
-                                        (folder_.path() / "data").string(), "--record-input", path.string()},
-                                       log.string(), 20s);
-    EXPECT_TRUE(status.exited) << status.describe() << "\n" << readText(log);
-    EXPECT_EQ(status.code, 2) << readText(log);
-    EXPECT_NE(readText(log).find("--record-input " + path.string() + ": " + GetParam().what), std::string::npos)
-        << readText(log);
-    EXPECT_EQ(fs::symlink_status(path).type(), before);
-    if (fs::exists(folder_.path() / "victim.txt")) {
-        EXPECT_EQ(readText(folder_.path() / "victim.txt"), "keep me\n");
+    for (const bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        std::vector<std::string> arguments{"/usr/bin/env",
+                                           "SDL_VIDEODRIVER=dummy",
+                                           "SDL_AUDIODRIVER=dummy",
+                                           SKETCH_GAME_BINARY,
+                                           "--mute",
+                                           "--assets",
+                                           SKETCH_ASSETS_DIR,
+                                           "--data-dir",
+                                           (folder_.path() / "data").string(),
+                                           "--record-input",
+                                           path.string()};
+        if (headless) {
+            arguments.insert(arguments.end(), {"--headless", "--frames", "600"});
+        }
+        const ExitStatus status = runToEnd(arguments, log.string(), 20s);
+        EXPECT_TRUE(status.exited) << status.describe() << "\n" << readText(log);
+        EXPECT_EQ(status.code, 2) << readText(log);
+        EXPECT_NE(readText(log).find("--record-input " + path.string() + ": " + GetParam().what), std::string::npos)
+            << readText(log);
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+        if (fs::exists(folder_.path() / "victim.txt")) {
+            EXPECT_EQ(readText(folder_.path() / "victim.txt"), "keep me\n");
+        }
     }
 }
 
