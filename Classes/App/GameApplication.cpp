@@ -1,5 +1,6 @@
 #include "App/GameApplication.h"
 
+#include "App/KeyButtonPlaces.h"
 #include "Layers/LogoScene.h"
 #include "Layers/UIButtonPause.h"
 #include "Managers/DataMgr.h"
@@ -33,6 +34,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setAnimationInterval(static_cast<double>(kFrameInterval));
     // No design resolution: every position and scale comes from the window through
     // ResolutionMgr.
+    director.getEventDispatcher().setKeyButtonPlaces(keyButtonPlace);
     director.runWithScene(LogoScene::createScene());
     initExternalServices();
     return true;

@@ -7,6 +7,7 @@
 // Asks whether to leave the game; opened by the back key. Its buttons make no sound.
 class LayerExitMenu : public engine::Layer {
 public:
+    engine::Vec2 getCancelButtonCenter() const { return cancelButtonCenter; }
     LayerExitMenu();
     ~LayerExitMenu() override;
 

@@ -6,6 +6,7 @@
 // starts a new game.
 class LayerGameOver : public engine::Layer {
 public:
+    engine::Vec2 getRetryButtonCenter() const { return retryButtonCenter; }
     LayerGameOver();
     ~LayerGameOver() override;
 

@@ -35,6 +35,7 @@ public:
     void setUIsTouchable(bool touchable);
     void setTouchable(bool touchable);
     LayerResetMenu* getResetMenuLayer();
+    engine::Vec2 getPlayPos() const { return playPos; }
     void setResetMenuLayerNULL();
     void addResetMenuLayer();
     void changePropertyForSound();

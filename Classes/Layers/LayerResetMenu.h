@@ -7,6 +7,7 @@
 // The confirmation asked over the pause menu before all progress is reset.
 class LayerResetMenu : public engine::Layer {
 public:
+    engine::Vec2 getCancelButtonCenter() const { return cancelButtonCenter; }
     LayerResetMenu();
     ~LayerResetMenu() override;
 

@@ -6,6 +6,7 @@
 // on it starts play for good.
 class LayerStart : public engine::Layer {
 public:
+    engine::Vec2 getStartButtonCenter() const { return startButtonCenter; }
     LayerStart();
     ~LayerStart() override;
 

@@ -53,6 +53,7 @@ public:
     float getUIBallScale() const { return uiBallScale; }
     engine::Sprite* getUIBallSprite() const { return uiBallSprite; }
     engine::Sprite* getGaugeSprite() const { return gaugeSprite; }
+    engine::Vec2 getUIBallPos() const { return uiBallPos; }
 
     void release();
 

@@ -12,6 +12,7 @@ class LayerExitMenu;
 // advertisements that the game-over layer asks for at its retries.
 class UIButtonPause : public engine::Layer {
 public:
+    engine::Vec2 getPauseButtonCenter() const { return pauseButtonCenter; }
     UIButtonPause();
     ~UIButtonPause() override;
 

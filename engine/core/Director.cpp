@@ -162,6 +162,7 @@ void Director::reset() {
     }
     endScene(runningScene_);
     eventDispatcher_.removeAllEventListeners();
+    eventDispatcher_.setKeyButtonPlaces(nullptr);
     AutoreleasePool::instance().drain();
     SpriteFrameCache::instance().removeAll();
     TextureCache::instance().removeAll();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/KeyCode.h"
@@ -70,6 +71,16 @@ public:
     using InputObserver = std::function<void(Input input, Vec2 location, KeyCode key)>;
     void setInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
 
+    // Where the game's buttons that keys and gamepads press stand now, in frame pixels; none
+    // when nothing is there to press. A window holds a touch there while the key is held, so
+    // that a key is a touch like any other to the game, its recorder and its replays.
+    enum class KeyButton { Main, Pause };
+    using KeyButtonPlaces = std::function<std::optional<Vec2>(KeyButton button)>;
+    void setKeyButtonPlaces(KeyButtonPlaces places) { keyButtonPlaces_ = std::move(places); }
+    std::optional<Vec2> keyButtonPlace(KeyButton button) const {
+        return keyButtonPlaces_ ? keyButtonPlaces_(button) : std::nullopt;
+    }
+
 private:
     void observe(Input input, Vec2 location, KeyCode key = KeyCode::Unknown) const {
         if (inputObserver_) inputObserver_(input, location, key);
@@ -92,6 +103,7 @@ private:
     unsigned nextOrder_ = 0;
     int dispatching_ = 0;
     InputObserver inputObserver_;
+    KeyButtonPlaces keyButtonPlaces_;
 };
 
 }  // namespace engine

@@ -22,6 +22,12 @@ constexpr std::array<KeyMapping, 6> kKeys{{
     {SDLK_KP_ENTER, KeyCode::Enter},
 }};
 
+// The keys that hold the game's main key button.
+bool isMainButtonKey(SDL_Keycode key) { return key == SDLK_SPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER; }
+
+// Gamepad buttons hold the touch under their own numbers, apart from the key codes.
+int gamepadHolder(Uint8 button) { return -1 - static_cast<int>(button); }
+
 KeyCode gameKey(SDL_Keycode key) {
     for (const KeyMapping& mapping : kKeys) {
         if (mapping.sdl == key) {
@@ -52,13 +58,19 @@ WindowInput::Request WindowInput::handle(const SDL_Event& event, const PointerSp
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: handleFinger(event.tfinger, space); break;
+        case SDL_KEYDOWN: handleKeyDown(event.key); break;
         case SDL_KEYUP: return handleKeyUp(event.key);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: handleGamepadButton(event.cbutton); break;
         default: break;
     }
     return Request::None;
 }
 
 WindowInput::Request WindowInput::handleWatching(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERBUTTONUP && event.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
+        return Request::Quit;
+    }
     if (event.type != SDL_KEYUP) {
         return Request::None;
     }
@@ -106,8 +118,54 @@ void WindowInput::handleFinger(const SDL_TouchFingerEvent& finger, const Pointer
     }
 }
 
+void WindowInput::handleKeyDown(const SDL_KeyboardEvent& key) {
+    // A key held down repeats its press; the touch began with the first.
+    if (key.repeat == 0 && isMainButtonKey(key.keysym.sym)) {
+        pressKeyButton(key.keysym.sym, KeyButton::Main);
+    }
+}
+
+void WindowInput::handleGamepadButton(const SDL_ControllerButtonEvent& button) {
+    const bool down = button.type == SDL_CONTROLLERBUTTONDOWN;
+    switch (button.button) {
+        case SDL_CONTROLLER_BUTTON_A:
+        case SDL_CONTROLLER_BUTTON_START:
+            if (!down) {
+                releaseKeyButton(gamepadHolder(button.button));
+            } else {
+                const bool main = button.button == SDL_CONTROLLER_BUTTON_A;
+                pressKeyButton(gamepadHolder(button.button), main ? KeyButton::Main : KeyButton::Pause);
+            }
+            break;
+        case SDL_CONTROLLER_BUTTON_B:
+            if (!down) {
+                dispatcher_.dispatchKeyReleased(KeyCode::Back);
+            }
+            break;
+        default: break;
+    }
+}
+
+// A touch already under way (the mouse, a finger, another key) keeps it.
+void WindowInput::pressKeyButton(int holder, KeyButton button) {
+    if (source_ != Source::None) {
+        return;
+    }
+    if (const std::optional<Vec2> place = dispatcher_.keyButtonPlace(button)) {
+        keyHolder_ = holder;
+        begin(Source::Key, *place);
+    }
+}
+
+void WindowInput::releaseKeyButton(int holder) {
+    if (source_ == Source::Key && keyHolder_ == holder) {
+        end(last_);
+    }
+}
+
 // F11 is the window's own; the game hears it too, like every mapped key.
 WindowInput::Request WindowInput::handleKeyUp(const SDL_KeyboardEvent& key) {
+    releaseKeyButton(key.keysym.sym);
     const KeyCode code = gameKey(key.keysym.sym);
     if (code == KeyCode::Unknown) {
         return Request::None;

@@ -18,6 +18,7 @@
 #include "runtime/ReplayFeed.h"
 #include "runtime/SilentAudio.h"
 #include "sdl/FixedStep.h"
+#include "sdl/Gamepads.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/SdlClipboard.h"
 #include "sdl/SdlLibraries.h"
@@ -121,6 +122,7 @@ struct WindowRunner::State {
     std::unique_ptr<Window> window;
     std::unique_ptr<SdlGraphicsDevice> device;
     std::unique_ptr<SdlView> view;
+    Gamepads gamepads;
     WindowInput input;
     WindowLifecycle lifecycle;
     WindowFrameClock clock;
@@ -170,6 +172,7 @@ void WindowRunner::State::handle(const SDL_Event& event) {
     if (!window) {
         return;
     }
+    gamepads.handle(event);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         followDrawableSize();
     }

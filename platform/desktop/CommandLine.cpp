@@ -244,6 +244,15 @@ engine::SessionSettings sessionSettingsOf(const CommandLine& commandLine,
     return settings;
 }
 
+// How the window is played, besides the mouse or a touch screen.
+constexpr const char* kPlayKeys =
+    "\nin the window:\n"
+    "  Space or Enter    held, the ball button held; in a menu, its first button (start, retry,\n"
+    "                    resume, or \"no\" to a question)\n"
+    "  Escape            back: the exit menu, or closes what is open\n"
+    "  F11               full screen on and off\n"
+    "  gamepad           A as Space, B as Escape, Start pauses and resumes\n";
+
 std::string helpText() {
     std::string help = "usage: sketch-hoops [--headless] [options]\n\noptions:\n";
     for (const OptionKind& option : kOptions) {
@@ -261,7 +270,7 @@ std::string helpText() {
         if (option.mode == Mode::WindowOnly) help += " [window]";
         help += '\n';
     }
-    return help;
+    return help + kPlayKeys;
 }
 
 }  // namespace desktop

@@ -162,6 +162,86 @@ INSTANTIATE_TEST_SUITE_P(
                     InputCase{"UnmappedKeysAreNotHeard", kPlainScreen, {keyUp(SDLK_a), keyUp(SDLK_LSHIFT)}, {}}),
     [](const testing::TestParamInfo<InputCase>& info) { return info.param.name; });
 
+SDL_Event keyRepeat(SDL_Keycode code) {
+    SDL_Event event = key(SDL_KEYDOWN, code);
+    event.key.repeat = 1;
+    return event;
+}
+
+SDL_Event gamepad(Uint32 type, SDL_GameControllerButton button) {
+    SDL_Event event{};
+    event.cbutton.type = type;
+    event.cbutton.button = static_cast<Uint8>(button);
+    return event;
+}
+SDL_Event padDown(SDL_GameControllerButton button) { return gamepad(SDL_CONTROLLERBUTTONDOWN, button); }
+SDL_Event padUp(SDL_GameControllerButton button) { return gamepad(SDL_CONTROLLERBUTTONUP, button); }
+
+struct KeyButtonCase {
+    const char* name;
+    bool placed;  // whether the game names its buttons' places
+    std::vector<SDL_Event> events;
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const KeyButtonCase& c, std::ostream* out) { *out << c.name; }
+
+class KeyButtonCases : public testing::TestWithParam<KeyButtonCase> {};
+
+// The ball button at (1700, 220), the pause button at (1850, 1000): a held key or gamepad
+// button is a touch held there.
+TEST_P(KeyButtonCases, AHeldKeyIsATouchHeldOnTheGamesButton) {
+    engine::EventDispatcher dispatcher;
+    if (GetParam().placed) {
+        dispatcher.setKeyButtonPlaces([](engine::EventDispatcher::KeyButton button) -> std::optional<engine::Vec2> {
+            return button == engine::EventDispatcher::KeyButton::Main ? engine::Vec2{1700, 220}
+                                                                      : engine::Vec2{1850, 1000};
+        });
+    }
+    RecordingGame game(dispatcher);
+    WindowInput input(dispatcher);
+    for (const SDL_Event& event : GetParam().events) {
+        input.handle(event, kPlainScreen);
+    }
+    EXPECT_EQ(game.heard, GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyButtonCases,
+    testing::Values(
+        KeyButtonCase{"SpaceHeldOnceThoughItRepeats",
+                      true,
+                      {key(SDL_KEYDOWN, SDLK_SPACE), keyRepeat(SDLK_SPACE), keyRepeat(SDLK_SPACE), keyUp(SDLK_SPACE)},
+                      {"began 1700 220", "ended 1700 220", keyLine(engine::KeyCode::Space)}},
+        KeyButtonCase{
+            "EnterAndTheKeypadsEnterAlike",
+            true,
+            {key(SDL_KEYDOWN, SDLK_RETURN), keyUp(SDLK_RETURN), key(SDL_KEYDOWN, SDLK_KP_ENTER), keyUp(SDLK_KP_ENTER)},
+            {"began 1700 220", "ended 1700 220", keyLine(engine::KeyCode::Enter), "began 1700 220", "ended 1700 220",
+             keyLine(engine::KeyCode::Enter)}},
+        KeyButtonCase{
+            "GamepadAHoldsBIsBackStartHoldsThePauseButton",
+            true,
+            {padDown(SDL_CONTROLLER_BUTTON_A), padUp(SDL_CONTROLLER_BUTTON_A), padDown(SDL_CONTROLLER_BUTTON_B),
+             padUp(SDL_CONTROLLER_BUTTON_B), padDown(SDL_CONTROLLER_BUTTON_START), padUp(SDL_CONTROLLER_BUTTON_START),
+             padDown(SDL_CONTROLLER_BUTTON_X), padUp(SDL_CONTROLLER_BUTTON_X)},
+            {"began 1700 220", "ended 1700 220", keyLine(engine::KeyCode::Back), "began 1850 1000", "ended 1850 1000"}},
+        KeyButtonCase{"TheFirstHolderKeepsTheTouch",
+                      true,
+                      {key(SDL_KEYDOWN, SDLK_SPACE), padDown(SDL_CONTROLLER_BUTTON_A), padUp(SDL_CONTROLLER_BUTTON_A),
+                       press(10, 10), release(10, 10), keyUp(SDLK_SPACE)},
+                      {"began 1700 220", "ended 1700 220", keyLine(engine::KeyCode::Space)}},
+        KeyButtonCase{"AKeyDuringAMousePressIsIgnored",
+                      true,
+                      {press(10, 710), key(SDL_KEYDOWN, SDLK_SPACE), keyUp(SDLK_SPACE), release(20, 700)},
+                      {"began 10 10", keyLine(engine::KeyCode::Space), "ended 20 20"}},
+        KeyButtonCase{"NothingToPressNoTouch",
+                      false,
+                      {key(SDL_KEYDOWN, SDLK_SPACE), keyUp(SDLK_SPACE), padDown(SDL_CONTROLLER_BUTTON_START),
+                       padUp(SDL_CONTROLLER_BUTTON_START)},
+                      {keyLine(engine::KeyCode::Space)}}),
+    [](const testing::TestParamInfo<KeyButtonCase>& info) { return info.param.name; });
+
 TEST(WindowInput, F11AsksForFullScreenAndOtherKeysDoNot) {
     engine::EventDispatcher dispatcher;
     WindowInput input(dispatcher);
@@ -181,6 +261,8 @@ TEST(WindowInput, WatchingOnlyQuitsOrTogglesFullScreen) {
           Case{keyUp(SDLK_F11), WindowInput::Request::ToggleFullscreen},
           Case{key(SDL_KEYDOWN, SDLK_ESCAPE), WindowInput::Request::None},
           Case{keyUp(SDLK_SPACE), WindowInput::Request::None}, Case{press(10, 10), WindowInput::Request::None},
+          Case{padUp(SDL_CONTROLLER_BUTTON_B), WindowInput::Request::Quit},
+          Case{padDown(SDL_CONTROLLER_BUTTON_A), WindowInput::Request::None},
           Case{finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), WindowInput::Request::None}}) {
         EXPECT_EQ(WindowInput::handleWatching(c.event), c.request) << c.event.type;
     }
