@@ -76,13 +76,13 @@ int ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     return static_cast<int>(count(entries_) + count(added_));
 }
 
-void ActionManager::update(float dt) {
+void ActionManager::update(float dt, bool paused) {
     updating_ = true;
     {
         CallbackScope scope;
         // Index loop over a list that does not grow meanwhile (additions go to added_).
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            if (!entries_[i].alive) {
+            if (!entries_[i].alive || (paused && !entries_[i].target->actionsRunWhilePaused())) {
                 continue;
             }
             Action* action = entries_[i].action;

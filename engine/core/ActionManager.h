@@ -14,7 +14,8 @@ public:
     void removeAllActionsFromTarget(Node* target);
     void removeAction(Action* action);
     int getNumberOfRunningActionsInTarget(const Node* target) const;
-    void update(float dt);
+    // Paused, only the actions of nodes whose actions run while paused.
+    void update(float dt, bool paused = false);
     std::size_t size() const;
 
 private:

@@ -129,6 +129,8 @@ void Director::runFrame(float dt, bool draw) {
     if (!paused_) {
         actionManager_.update(dt);
         scheduler_.update(dt);
+    } else {
+        actionManager_.update(dt, true);
     }
     if (draw) {
         drawScene();

@@ -15,8 +15,9 @@ class Scene;
 class View;
 
 // Runs the scene: per frame, drains nothing while stopped; otherwise (unless paused)
-// steps the actions, then the scheduled timers, then draws; the autorelease pool is
-// drained at the end of every frame.
+// steps the actions, then the scheduled timers, then draws; paused, it steps only the
+// actions of nodes whose actions run while paused. The autorelease pool is drained at the
+// end of every frame.
 class Director {
 public:
     static Director& instance();

@@ -68,6 +68,10 @@ public:
 
     // Actions (run by the director's action manager)
     Action* runAction(Action* action);
+    // Whether this node's actions go on while the director is paused: a note that shows
+    // for its time over a menu that paused the game.
+    void setActionsRunWhilePaused(bool run) { actionsRunWhilePaused_ = run; }
+    bool actionsRunWhilePaused() const { return actionsRunWhilePaused_; }
     void stopAllActions();
     int getNumberOfRunningActions() const;
 
@@ -111,6 +115,7 @@ private:
     float rotation_ = 0.0f;
     Size contentSize_;
     bool visible_ = true;
+    bool actionsRunWhilePaused_ = false;
     bool running_ = false;
     std::uint8_t opacity_ = 255;
     std::string name_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DesktopHostPanel.h"
 #include "DesktopHostTexts.h"
 #include "HostLook.h"
 #include "core/Engine.h"
@@ -36,10 +37,31 @@ struct NotePlace {
     float maxWidth;          // design pixels
 };
 
-NotePlace unlockNotePlace(engine::Size frame) {
+// Over an open panel the strip would hide its title: the note goes below the sheet, or
+// above it, or at the foot of the frame over the closing hint, never over a button.
+float noteTop(engine::Size frame, float scale, float height) {
+    const float atTheTop = frame.height - scale * kTopMargin;
+    const DesktopHostPanel* panel = DesktopHostPanel::findOpen();
+    if (!panel) {
+        return atTheTop;
+    }
+    const engine::Node* sheet = panel->sheet();
+    const float sheetHalf = sheet->getContentSize().height * sheet->getScaleY() / 2;
+    const float sheetFoot = sheet->getPositionY() - sheetHalf;
+    const float sheetHead = sheet->getPositionY() + sheetHalf;
+    const float room = scale * (height + 2 * kTopMargin);
+    if (sheetFoot >= room) {
+        return sheetFoot - scale * kTopMargin;
+    }
+    if (frame.height - sheetHead >= room) {
+        return atTheTop;
+    }
+    return scale * (height + kTopMargin);
+}
+
+NotePlace unlockNotePlace(engine::Size frame, float height) {
     const float scale = frame.width / kDesignWidth;
-    return {
-        {scale * (kStripLeft + kStripRight) / 2, frame.height - scale * kTopMargin}, scale, kStripRight - kStripLeft};
+    return {{scale * (kStripLeft + kStripRight) / 2, noteTop(frame, scale, height)}, scale, kStripRight - kStripLeft};
 }
 
 // The note now up, with the events it names.
@@ -48,6 +70,8 @@ public:
     static UnlockNote* create() { return engine::createAutoreleased<UnlockNote>(); }
     bool init() override {
         setName(kToastName);
+        // Its time runs on over the pause menu, which pauses the game.
+        setActionsRunWhilePaused(true);
         return true;
     }
     void add(int eventNumber) {
@@ -67,8 +91,7 @@ private:
     }
     void redraw(std::string text) {
         removeAllChildren(true);
-        const NotePlace place = unlockNotePlace(engine::Director::instance().getWinSize());
-        const float room = place.maxWidth - 2 * kTextMargin;
+        const float room = kStripRight - kStripLeft - 2 * kTextMargin;
         engine::Label* label = noteLabel(text);
         float height = kHeight;
         if (label->getContentSize().width > room) {
@@ -77,6 +100,7 @@ private:
             label = noteLabel(text);
             height += kSecondLine;
         }
+        const NotePlace place = unlockNotePlace(engine::Director::instance().getWinSize(), height);
         fitWidth(label, room);
         const float textWidth = label->getContentSize().width * label->getScaleX();
         const engine::Size size{std::min(place.maxWidth, textWidth + 2 * kTextMargin), height};

@@ -256,6 +256,19 @@ TEST_F(ActionTest, StoppingASequenceFromItsOwnCallbackRunsNothingAfterIt) {
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0);
 }
 
+TEST_F(ActionTest, PausedDirectorAdvancesOnlyTheActionsOfNodesThatRunWhilePaused) {
+    engine::Sprite* game = addSprite();
+    engine::Sprite* note = addSprite();
+    note->setActionsRunWhilePaused(true);
+    game->runAction(engine::MoveTo::create(0.5f, {100, 0}));
+    note->runAction(engine::MoveTo::create(0.5f, {100, 0}));
+    director().pause();
+    runFrames(30);
+    EXPECT_EQ(game->getPositionX(), 0);
+    EXPECT_EQ(note->getPositionX(), 100);
+    EXPECT_EQ(note->getNumberOfRunningActions(), 0);
+}
+
 TEST_F(ActionTest, PausedDirectorAdvancesNoAction) {
     engine::Sprite* sprite = addSprite();
     sprite->runAction(engine::MoveTo::create(0.5f, {100, 0}));

@@ -375,6 +375,53 @@ TEST_F(ReplaySharingTest, SavedReplaysAreDatedFilesInTheDataFolder) {
               std::vector<std::string>{"Replay saved: replays/sketch-hoops-2025-03-04-10-20-30-2.replay"});
 }
 
+const engine::Node* labelWithText(const engine::Node* node, const std::string& text) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(node); label && label->getString() == text) {
+        return node;
+    }
+    for (const engine::Node* child : node->getChildren()) {
+        if (const engine::Node* found = labelWithText(child, text)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The pause menu under the panel has paused the game: the note's time runs on all the same,
+// and it stands clear of the panel's title and buttons.
+TEST_F(ReplaySharingTest, TheSavedNoteKeepsClearOfThePanelAndGoesAfterItsTime) {
+    openLeaderboard(kSessionReplay);
+    press("SaveReplay");
+    const engine::Node* note = findNode("AchievementToast");
+    ASSERT_NE(note, nullptr);
+    const engine::Node* title = labelWithText(sceneChild("LeaderboardPanel"), "Best scores");
+    ASSERT_NE(title, nullptr);
+    for (const engine::Node* covered :
+         std::vector<const engine::Node*>{title, findNode("SaveReplay"), findNode("CopyReplayLink")}) {
+        EXPECT_FALSE(host_test::windowBox(*note).overlaps(host_test::windowBox(*covered))) << covered->getName();
+    }
+    EXPECT_TRUE(paused());
+    runner().runSeconds(desktop::kToastSeconds + 0.1f);
+    EXPECT_TRUE(visibleNotes().empty()) << "the note stayed over the paused game";
+    EXPECT_NE(sceneChild("LeaderboardPanel"), nullptr);
+}
+
+// The achievements sheet is tall: the note goes where the title is not.
+TEST_F(DesktopHostGameTest, ANoteOverTheAchievementsKeepsClearOfTheirTitle) {
+    launchWithHost({});
+    runLogo();
+    tapStartAndWaitForPlay();
+    openPauseMenu();
+    tapOn("btn_achievement_01@1920.png");
+    ASSERT_NE(sceneChild("AchievementPanel"), nullptr);
+    desktop::showHostNote("Replay saved: replays/sketch-hoops-2025-03-04-10-20-30.replay");
+    const engine::Node* note = findNode("AchievementToast");
+    const engine::Node* title = labelWithText(sceneChild("AchievementPanel"), "Achievements");
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(host_test::windowBox(*note).overlaps(host_test::windowBox(*title)));
+}
+
 TEST_F(ReplaySharingTest, AReplayThatCannotBeKeptIsNamed) {
     openLeaderboard(kSessionReplay);
     std::ofstream(dataDir() / "replays") << "a file where the folder goes";
