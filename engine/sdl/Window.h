@@ -30,8 +30,14 @@ public:
     void toggleFullscreen();
 
 private:
+    // SDL's idea of a size held to what the window system shows (see Window.cpp).
+    Size shown(Size reported) const;
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // The window system's own size, asked again only while it may differ from SDL's.
+    mutable Size lastReported_;
+    mutable Size lastShown_;
 };
 
 }  // namespace engine

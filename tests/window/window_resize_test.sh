@@ -4,7 +4,8 @@
 # frame is shown whole, fitted and centred: the ball button, the gauge and the pause button
 # are drawn inside the window, a mouse press held on the drawn ball button throws, and a
 # click on the drawn pause button opens the pause menu (whose play button resumes). With
-# SKETCH_WINDOW_SHOTS=DIR the screenshot of each step is kept there.
+# SKETCH_WINDOW_SHOTS=DIR the screenshot of each step is kept there. Last, F11 in and out of
+# full screen with no window manager leaves the frame fitted to the window.
 # Exit 77 (skipped) only when there is no xvfb-run to give it a display.
 set -euo pipefail
 
@@ -119,7 +120,24 @@ for size in 1280x720 1600x1000 2560x1080 1920x1080; do
   pause_and_resume
 done
 
+# F11 with no window manager: nothing resizes the window, so the frame stays fitted to it,
+# in full screen as out of it.
+xdotool windowsize --sync "$window" 1280 720 || xdotool windowsize "$window" 1280 720
+sleep 1
+fit_frame 1280 720
+wait_for_screen interface_drawn 10
+for state in "full screen" "windowed"; do
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key F11
+  sleep 1
+  geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+  [ "$geometry" = "1280x720" ] || fail "the window is $geometry after F11, with no window manager to resize it"
+  wait_for_screen interface_drawn 10
+  if [ -n "${SKETCH_WINDOW_SHOTS:-}" ]; then cp "$work/shot.png" "$SKETCH_WINDOW_SHOTS/window_f11_${state// /_}.png"; fi
+  throw_ball
+done
+
 kill -TERM "$game"
 wait "$game" || true
 game=""
-echo "window resize test: $throws throws and $pauses pauses through 1920x1080, 1280x720, 1600x1000, 2560x1080 and back"
+echo "window resize test: $throws throws and $pauses pauses through 1920x1080, 1280x720, 1600x1000, 2560x1080 and back, and F11 in and out of full screen"
