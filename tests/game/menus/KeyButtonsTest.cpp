@@ -62,6 +62,8 @@ TEST_F(KeyButtonsTest, TheMainKeyPressesStart) {
     runner().runSeconds(kStartFlyInSeconds + 0.1f);
     pressKey(KeyButton::Main);
     ASSERT_TRUE(runUntil([] { return sceneChild("UIButtonPause") != nullptr; }, 3.0f)) << "the key did not start";
+    runner().runSeconds(3.0f);
+    EXPECT_EQ(place(KeyButton::Main), UIButtonBall::getInstance()->getUIBallPos()) << "then the ball button";
 }
 
 }  // namespace
