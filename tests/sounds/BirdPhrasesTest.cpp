@@ -54,6 +54,20 @@ TEST_F(BirdPhrasesTest, ManySpeciesSingAtManyDistances) {
     EXPECT_GE(farthest->distance, 4.0f * nearest->distance);
 }
 
+// No bird glides in a straight line: some notes rush to their target, others arrive late.
+TEST_F(BirdPhrasesTest, GlidesBendBothWays) {
+    int early = 0;
+    int late = 0;
+    for (const auto& phrase : phrases) {
+        for (const auto& note : phrase.notes) {
+            early += note.bend < 0.8f;
+            late += note.bend > 1.25f;
+        }
+    }
+    EXPECT_GE(early, 50);
+    EXPECT_GE(late, 50);
+}
+
 // The park keeps singing: no stretch of ten seconds without a bird starting a phrase.
 TEST_F(BirdPhrasesTest, NoLongSilenceAnywhereInTheLoop) {
     std::vector<float> starts;

@@ -9,7 +9,9 @@
 // sounds survive a phone, and the basket's payoff is what the ear is led to.
 namespace {
 
-std::filesystem::path effectFile(const std::string& name) { return assetsDir() / ("res/music/sfx/sfx_" + name + ".mp3"); }
+std::filesystem::path effectFile(const std::string& name) {
+    return assetsDir() / ("res/music/sfx/sfx_" + name + ".mp3");
+}
 
 double loudest(const std::string& name, const std::string& filters = "") {
     const auto lufs = ffmpegLoudestMomentaryLufs(effectFile(name), filters);

@@ -53,4 +53,22 @@ TEST_F(MusicLoopTest, LoudnessCarriesOnAcrossTheSeam) {
     }
 }
 
+// The park's bed carries on under the birds: no stretch of 400 ms falls 15 dB or more under
+// the music's usual level, which a listener hears as the sound dropping out.
+TEST_F(MusicLoopTest, NeverDropsOut) {
+    const std::vector<float>& left = audio.channels[0];
+    const auto window = static_cast<std::size_t>(0.4 * audio.sampleRate);
+    std::vector<double> levels;
+    for (std::size_t begin = 0; begin + window <= left.size(); begin += window) {
+        levels.push_back(rms(left, begin, begin + window));
+    }
+    ASSERT_FALSE(levels.empty());
+    std::vector<double> sorted = levels;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_GT(20.0 * std::log10(levels[i] / median), -15.0) << "at " << 0.4 * i << " s";
+    }
+}
+
 }  // namespace

@@ -21,7 +21,7 @@ constexpr double kEffectMinPeakDb = -16.0;
 constexpr double kEffectMaxPeakDb = -6.0;
 
 const SoundFileCase kSoundFiles[] = {
-    {"res/music/background/bg_birds.mp3", 2, 55.0, 65.0, -18.0, -14.0},
+    {"res/music/background/bg_birds.mp3", 2, 150.0, 180.0, -18.0, -14.0},
     {"res/music/sfx/sfx_backboard.mp3", 1, 0.3, 1.0, kEffectMinPeakDb, kEffectMaxPeakDb},
     {"res/music/sfx/sfx_ballcatch.mp3", 1, 0.1, 0.5, kEffectMinPeakDb, kEffectMaxPeakDb},
     {"res/music/sfx/sfx_bounce.mp3", 1, 0.2, 0.6, kEffectMinPeakDb, kEffectMaxPeakDb},

@@ -18,18 +18,22 @@ MUSIC = "res/music/background/bg_birds.mp3"
 QUIET_DB = -45.0
 
 
-def quiet_seconds_per_minute(samples, window=0.4):
-    """Seconds a minute during which the level of a `window` stretch lies under QUIET_DB RMS."""
+# A stretch this far under the music's median level is heard as the park dropping out.
+DROP_DB = 15.0
+
+
+def window_levels_db(samples, window=0.4):
     step = int(window * soundlib.RATE)
-    quiet = 0
-    count = 0
+    levels = []
     for start in range(0, len(samples) - step + 1, step):
-        chunk = samples[start:start + step]
-        level = math.sqrt(sum(s * s for s in chunk) / step)
-        count += 1
-        if level <= 0 or 20 * math.log10(level) < QUIET_DB:
-            quiet += 1
-    return 60.0 * quiet / count if count else 0.0
+        level = math.sqrt(sum(s * s for s in samples[start:start + step]) / step)
+        levels.append(20 * math.log10(level) if level > 0 else -200.0)
+    return levels
+
+
+def seconds_per_minute_under(levels, threshold_db):
+    """Seconds a minute during which the level of a 400 ms stretch lies under `threshold_db`."""
+    return 60.0 * sum(level < threshold_db for level in levels) / len(levels) if levels else 0.0
 
 
 def main():
@@ -45,8 +49,13 @@ def main():
     path = assets / MUSIC
     mono = soundlib.decode(path)
     stereo_peak = soundlib.peak_db(soundlib.decode(path, channels=2))
+    levels = window_levels_db(mono)
+    median = sorted(levels)[len(levels) // 2]
     print(f"\nmusic: {soundlib.seconds(mono):.1f} s, integrated {soundlib.integrated_loudness(path):.1f} LUFS, "
-          f"peak {stereo_peak:.1f} dBFS, {quiet_seconds_per_minute(mono):.1f} s a minute under {QUIET_DB:.0f} dB RMS")
+          f"phone {soundlib.integrated_loudness(path, phone=True):.1f} LUFS, peak {stereo_peak:.1f} dBFS\n"
+          f"  400 ms levels: median {median:.1f} dB RMS, quietest {min(levels):.1f}; "
+          f"{seconds_per_minute_under(levels, QUIET_DB):.1f} s a minute under {QUIET_DB:.0f} dB, "
+          f"{seconds_per_minute_under(levels, median - DROP_DB):.1f} s a minute {DROP_DB:.0f} dB or more under the median")
 
 
 if __name__ == "__main__":

@@ -74,8 +74,9 @@ def loudest_momentary(path, phone=False):
     return max(values) if values else float("-inf")
 
 
-def integrated_loudness(path):
-    match = re.search(r"Integrated loudness:\s*I:\s*(-?[\d.]+)", _ffmpeg_report(path, "ebur128"))
+def integrated_loudness(path, phone=False):
+    chain = (PHONE_SPEAKER + "," if phone else "") + "ebur128"
+    match = re.search(r"Integrated loudness:\s*I:\s*(-?[\d.]+)", _ffmpeg_report(path, chain))
     return float(match.group(1)) if match else float("-inf")
 
 

@@ -18,8 +18,8 @@ struct ShellMode {
     float decay;  // 1/e time of a free ball
 };
 constexpr ShellMode kShellModes[] = {
-    {948.0f, 1.0f, 0.062f},  {1523.0f, 0.7f, 0.05f},  {2046.0f, 0.42f, 0.045f},
-    {2575.0f, 0.3f, 0.04f},  {3095.0f, 0.18f, 0.036f}, {3660.0f, 0.1f, 0.035f},
+    {948.0f, 1.0f, 0.062f}, {1523.0f, 0.7f, 0.05f},   {2046.0f, 0.42f, 0.045f},
+    {2575.0f, 0.3f, 0.04f}, {3095.0f, 0.18f, 0.036f}, {3660.0f, 0.1f, 0.035f},
 };
 
 // Squashed, the ball is smaller and its skin tighter: the modes start up to 4 % sharp.

@@ -6,10 +6,11 @@ using namespace synth;
 
 Channels makeBirdMusic() {
     Channels mix = makeBirdSong();
-    const Channels bed = makeSoftBed();
-    for (std::size_t channel = 0; channel < mix.size(); ++channel) {
-        for (std::size_t i = 0; i < mix[channel].size(); ++i) {
-            mix[channel][i] += bed[channel][i];
+    for (const Channels& layer : {makeSoftBed(), makeSoftPad()}) {
+        for (std::size_t channel = 0; channel < mix.size(); ++channel) {
+            for (std::size_t i = 0; i < mix[channel].size(); ++i) {
+                mix[channel][i] += layer[channel][i];
+            }
         }
     }
     return mix;

@@ -1,4 +1,5 @@
 #include "Music.h"
+#include "Reverb.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,9 +174,16 @@ constexpr Species kSpecies[] = {
     {crowCaws, {0.7f, 0.5f, 0.6f, 0.0f, 0.0f}, 0.9f, 13.0f, 4.0f, 7.0f},
 };
 
+// The music opens with a sparrow close by in front, so that the park is heard from the moment
+// the music starts, on both sides.
+constexpr int kOpeningSpecies = 0;
+constexpr float kOpeningSeconds = 0.2f;
+
 float phraseLength(const Notes& notes) { return notes.empty() ? 0.0f : notes.back().start + notes.back().length; }
 
-// The note's tone, its attack and release a little sharper than a plain hump.
+// The note's tone, its attack and release a little sharper than a plain hump. The glide
+// follows the note's bend, and a slow random waver (a percent or so, changing some 25 times
+// a second) keeps it from sounding drawn with a ruler.
 void renderNote(Samples& out, const BirdNote& note, const Voice& voice, Noise& noise) {
     Oscillator tone;
     Oscillator second;
@@ -183,11 +191,17 @@ void renderNote(Samples& out, const BirdNote& note, const Voice& voice, Noise& n
     Oscillator vibrato;
     Biquad roughness;
     roughness.setLowPass(600.0f, 0.7f);
+    constexpr float kWaverRate = 2.0f * std::numbers::pi_v<float> * 25.0f / kSampleRate;
+    constexpr float kWaverDepth = 0.5f;
+    float waver = 0.0f;
     const std::size_t begin = sampleCount(note.start);
     const std::size_t length = sampleCount(note.length);
     for (std::size_t i = 0; i < length && begin + i < out.size(); ++i) {
         const float u = timeOf(i) / note.length;
-        const float hz = lerp(note.fromHz, note.toHz, u) * (1.0f + voice.vibratoShare * vibrato.next(voice.vibratoHz));
+        waver += kWaverRate * (noise.next() - waver);
+        const float glide = lerp(note.fromHz, note.toHz, std::pow(u, note.bend));
+        const float hz =
+            glide * (1.0f + kWaverDepth * waver) * (1.0f + voice.vibratoShare * vibrato.next(voice.vibratoHz));
         const float rough = 1.0f + voice.hoarse * 4.0f * roughness.process(noise.next());
         const float level = std::sqrt(hump(u));
         out[begin + i] +=
@@ -196,25 +210,29 @@ void renderNote(Samples& out, const BirdNote& note, const Voice& voice, Noise& n
     }
 }
 
-// Far birds come through the leaves duller and with a late copy from the trees around.
-void placeInPark(Channels& out, const Samples& dry, const BirdPhrase& phrase, float gain) {
+// Far birds come through the leaves duller, and more of them reaches us by way of the trees
+// around: the share sent to the park's reverb grows with distance.
+void placeInPark(Channels& out, Channels& reverbSend, const Samples& dry, const BirdPhrase& phrase, float gain) {
     Biquad air;
     air.setLowPass(16000.0f / std::sqrt(phrase.distance), 0.7f);
     const float panAngle = 0.25f * std::numbers::pi_v<float> * (phrase.pan + 1.0f);
     const float level = gain / phrase.distance;
-    const std::size_t echo = sampleCount(0.03f * phrase.distance);
-    const float echoGain = 0.08f * phrase.distance;
+    const float send = 0.35f + 0.12f * phrase.distance;
     const std::size_t start = sampleCount(phrase.start);
     const std::size_t loop = out[0].size();
-    for (std::size_t i = 0; i < dry.size() + echo; ++i) {
-        const float direct = i < dry.size() ? dry[i] : 0.0f;
-        const float late = i >= echo ? echoGain * dry[i - echo] : 0.0f;
-        const float sample = level * air.process(direct + late);
+    for (std::size_t i = 0; i < dry.size(); ++i) {
+        const float sample = level * air.process(dry[i]);
         const std::size_t index = (start + i) % loop;  // wraps, so the loop's ends share the phrase
         out[0][index] += std::cos(panAngle) * sample;
         out[1][index] += std::sin(panAngle) * sample;
+        reverbSend[0][index] += send * std::cos(panAngle) * sample;
+        reverbSend[1][index] += send * std::sin(panAngle) * sample;
     }
 }
+
+// How much a glide bends, between rushing to its target (0.45) and arriving late (2.2),
+// evenly spread on a logarithmic scale.
+float drawBend(Noise& noise) { return std::exp(noise.uniform(std::log(0.45f), std::log(2.2f))); }
 
 }  // namespace
 
@@ -223,9 +241,16 @@ std::vector<BirdPhrase> birdPhrases() {
     Noise noise(0xB12D5u);
     for (int species = 0; species < static_cast<int>(std::size(kSpecies)); ++species) {
         const Species& kind = kSpecies[species];
-        for (float t = noise.uniform(0.0f, kind.interval); t < kLoopSeconds;) {
-            BirdPhrase phrase{species, t, noise.uniform(kind.nearest, kind.farthest), noise.uniform(-0.9f, 0.9f),
+        const float first = noise.uniform(0.0f, kind.interval);
+        bool opening = species == kOpeningSpecies;
+        for (float t = opening ? kOpeningSeconds : first; t < kLoopSeconds;) {
+            const float pan = noise.uniform(-0.9f, 0.9f);
+            BirdPhrase phrase{species, t, noise.uniform(kind.nearest, kind.farthest), opening ? 0.0f : pan,
                               kind.phrase(noise)};
+            opening = false;
+            for (BirdNote& note : phrase.notes) {
+                note.bend = drawBend(noise);
+            }
             t += phraseLength(phrase.notes) + kind.interval * noise.uniform(0.5f, 1.5f);
             phrases.push_back(std::move(phrase));
         }
@@ -235,6 +260,7 @@ std::vector<BirdPhrase> birdPhrases() {
 
 Channels makeBirdSong() {
     Channels out(2, Samples(sampleCount(kLoopSeconds)));
+    Channels reverbSend(2, Samples(out[0].size()));
     Noise roughness(0x40A25u);
     for (const BirdPhrase& phrase : birdPhrases()) {
         const Species& kind = kSpecies[phrase.species];
@@ -242,8 +268,9 @@ Channels makeBirdSong() {
         for (const BirdNote& note : phrase.notes) {
             renderNote(dry, note, kind.voice, roughness);
         }
-        placeInPark(out, dry, phrase, kind.gain);
+        placeInPark(out, reverbSend, dry, phrase, kind.gain);
     }
+    addDiffuseReverb(out, reverbSend, 0x7A11u);
     return out;
 }
 

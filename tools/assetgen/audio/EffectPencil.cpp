@@ -18,16 +18,29 @@ struct Stroke {
     float pressure;
 };
 
-// Quick back-and-forth hatching strokes with short lifts of the pencil between them.
-std::vector<Stroke> hatchingStrokes(Noise& noise) {
+// How a hand sketches: long sweeping lines now and then, between them bursts of quick short
+// hatching, with lifts of the pencil that are never twice the same. Each burst or line
+// presses differently.
+std::vector<Stroke> sketchingStrokes(Noise& noise) {
     std::vector<Stroke> strokes;
+    constexpr float kEnd = kDuration - 0.03f;
+    constexpr float kShortest = 0.04f;
     float start = 0.02f;
-    // The last stroke is cut to what is left, so the hatching runs to the end.
-    while (kDuration - 0.03f - start >= 0.09f) {
-        const float length = std::fmin(noise.uniform(0.09f, 0.2f), kDuration - 0.03f - start);
-        strokes.push_back({start, length, noise.uniform(2600.0f, 3600.0f), noise.uniform(3400.0f, 4800.0f),
-                           noise.uniform(0.6f, 1.0f)});
-        start += length + noise.uniform(0.03f, 0.07f);
+    bool sweep = noise.next() > 0.0f;
+    while (kEnd - start >= kShortest) {
+        sweep = !sweep;
+        const int count = sweep ? 1 : 2 + static_cast<int>(noise.uniform(0.0f, 2.99f));
+        const float pressure = noise.uniform(0.55f, 1.0f);
+        for (int i = 0; i < count && kEnd - start >= kShortest; ++i) {
+            // The last stroke is cut to what is left, so the sketch runs to the end.
+            const float wanted = sweep ? noise.uniform(0.16f, 0.3f) : noise.uniform(0.045f, 0.085f);
+            const float length = std::fmin(wanted, kEnd - start);
+            const float low = sweep ? noise.uniform(2300.0f, 3000.0f) : noise.uniform(3000.0f, 3800.0f);
+            strokes.push_back(
+                {start, length, low, low * noise.uniform(1.2f, 1.6f), pressure * noise.uniform(0.8f, 1.0f)});
+            start += length + (sweep ? noise.uniform(0.05f, 0.13f) : noise.uniform(0.018f, 0.035f));
+        }
+        start += sweep ? 0.0f : noise.uniform(0.04f, 0.12f);
     }
     return strokes;
 }
@@ -50,12 +63,12 @@ void addTooth(Samples& out, Noise& noise, const Stroke& stroke) {
 }  // namespace
 
 // Graphite dragged over paper: a grainy hiss whose pitch follows the speed of the stroke,
-// the ticks of the paper's tooth on it, in the rhythm of hatching.
+// the ticks of the paper's tooth on it, in the uneven rhythm of a hand sketching.
 Samples makePencilScribble() {
     Samples out(sampleCount(kDuration));
     Noise noise(0x9E7C11u);
     Noise grain(0x64A1Au);
-    for (const Stroke& stroke : hatchingStrokes(noise)) {
+    for (const Stroke& stroke : sketchingStrokes(noise)) {
         addNoiseBand(
             out, noise,
             {.start = stroke.start,

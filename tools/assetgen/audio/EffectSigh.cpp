@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace effects {
 
@@ -66,21 +68,48 @@ float tractGain(float hz, float t) {
     return gain;
 }
 
-// The voiced part: the harmonics of the glottal buzz, shaped by the tract.
-void addVoice(Samples& out) {
+// A voice is never a held tone: the vocal folds' period wanders from cycle to cycle
+// (jitter, about a percent here, changing some 20 times a second), a slow tremor of a tired
+// breath rides on it, and the loudness flickers with them (shimmer).
+struct LivingPitch {
+    Noise noise{0x51A7u};
+    Oscillator tremor;
+    float waver = 0.0f;
+
+    // Relative change of pitch and of loudness at this sample.
+    std::pair<float, float> next() {
+        constexpr float kWaverRate = 2.0f * std::numbers::pi_v<float> * 20.0f / kSampleRate;
+        waver += kWaverRate * (noise.next() - waver);
+        const float shake = tremor.next(4.6f);
+        return {0.5f * waver + 0.008f * shake, 1.0f + 4.0f * waver + 0.05f * shake};
+    }
+};
+
+// The voiced part: the harmonics of the glottal buzz, shaped by the tract, with breath
+// escaping through the folds on every cycle.
+void addVoice(Samples& out, Noise& breathNoise) {
     constexpr int kHarmonics = 32;
     Oscillator harmonics[kHarmonics];
+    LivingPitch living;
+    Biquad aspiration;
+    aspiration.setBandPass(1800.0f, 0.7f);
     const std::size_t begin = sampleCount(kVoiceStart);
     const std::size_t end = sampleCount(kVoiceEnd);
     for (std::size_t i = begin; i < end; ++i) {
         const float t = timeOf(i);
-        const float pitch = voicePitch(t);
+        const auto [pitchChange, loudness] = living.next();
+        const float pitch = voicePitch(t) * (1.0f + pitchChange);
         float voice = 0.0f;
+        float fundamental = 0.0f;
         for (int k = 0; k < kHarmonics; ++k) {
             const float hz = pitch * static_cast<float>(k + 1);
-            voice += tractGain(hz, t) * harmonics[k].next(hz) / static_cast<float>(k + 1);
+            const float harmonic = harmonics[k].next(hz);
+            fundamental = k == 0 ? harmonic : fundamental;
+            voice += tractGain(hz, t) * harmonic / static_cast<float>(k + 1);
         }
-        out[i] += 0.75f * voiceLevel(t) * voice;
+        // The folds open once a cycle, and the breath rushes through while they are open.
+        const float breath = 0.35f * (0.6f + 0.4f * fundamental) * aspiration.process(breathNoise.next());
+        out[i] += 0.75f * voiceLevel(t) * (loudness * voice + breath);
     }
 }
 
@@ -100,7 +129,7 @@ Samples makeMaleSigh() {
                       .envelope = breath,
                       .gain = formant.gain});
     }
-    addVoice(out);
+    addVoice(out, noise);
     return out;
 }
 

@@ -15,8 +15,8 @@ constexpr float kSeamSeconds = 4.0f;
 
 // Gusts with periods that divide the loop, so the gust pattern itself comes round again.
 float gust(float t, float phase) {
-    const float turn = kTwoPi * t / 15.0f + phase;
-    return 0.6f + 0.4f * std::sin(turn) * std::sin(0.5f * turn + 1.0f);
+    const float turn = kTwoPi * t / (kLoopSeconds / 10.0f) + phase;
+    return 0.7f + 0.3f * std::sin(turn) * std::sin(0.5f * turn + 1.0f);
 }
 
 // One layer of filtered noise, `kSeamSeconds` longer than the loop and folded into it.
@@ -45,21 +45,26 @@ Samples makeLayer(const NoiseLayer& layer) {
 }
 
 // The air moving between the trees.
-float windLevel(float t, float phase) { return 0.25f * gust(t, phase); }
+float windLevel(float t, float phase) { return 0.32f * gust(t, phase); }
 
 // Leaves rustle only when a gust is strong enough to stir them.
 float leavesLevel(float t, float phase) {
     const float stir = std::fmax(gust(t, phase) - 0.55f, 0.0f) / 0.45f;
-    return 0.07f * stir * stir * (0.8f + 0.2f * std::sin(kTwoPi * t / 2.0f + phase));
+    return 0.07f * stir * stir * (0.8f + 0.2f * std::sin(kTwoPi * t / (kLoopSeconds / 66.0f) + phase));
 }
 
 // The town beyond the park: a low, even murmur of traffic.
 float trafficLevel(float, float) { return 0.12f; }
 
+// The hush of a city park, voices and life too far to make out: an even floor under
+// everything, so the park never falls silent between gusts and birds.
+float hushLevel(float, float) { return 0.06f; }
+
 constexpr NoiseLayer kLayers[] = {
     {0x3141u, 380.0f, 0.6f, true, windLevel, 0.0f},     {0x2718u, 380.0f, 0.6f, true, windLevel, 1.3f},
     {0x1618u, 2400.0f, 0.5f, false, leavesLevel, 0.4f}, {0x1414u, 2600.0f, 0.5f, false, leavesLevel, 2.1f},
     {0x1732u, 140.0f, 0.7f, true, trafficLevel, 0.0f},  {0x2236u, 140.0f, 0.7f, true, trafficLevel, 0.0f},
+    {0x5A5Au, 900.0f, 0.5f, false, hushLevel, 0.0f},    {0xA5A5u, 900.0f, 0.5f, false, hushLevel, 0.0f},
 };
 
 // A grasshopper in the grass: bursts of fast scraping pulses, every few seconds, written with
