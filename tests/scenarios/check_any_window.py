@@ -1,7 +1,7 @@
 """Windows of every shape, headless: the game lays out on a frame of the window's shape held
 within 5:4 to 16:9, centred, with paper margins around it. At each size the whole play
 interface is drawn inside the window (and inside the frame), the scenery's sky reaches the
-top of the frame with no white band under it, the margins are paper (neither white nor
+top of the frame with no band of bare paper under it, the margins are paper (neither white nor
 black), and script touches in window pixels work where the buttons are drawn: a held ball
 button throws, the pause button opens the pause menu."""
 
@@ -76,8 +76,10 @@ def row_means(picture, left, top, width, height):
     return rows
 
 
-def is_white(colour):
-    return all(value > 245 for value in colour)
+def is_bare_paper(colour):
+    """The court's ground before anything is sketched on it: a warm off-white."""
+    r, g, b = colour
+    return r > 245 and g > 242 and b > 234
 
 
 def is_paper(colour):
@@ -123,8 +125,8 @@ for width, height in SIZES:
     # The sky, from just above its lower edge to the top of the frame, over the frame's width.
     sky_top = height - (bottom + frame_h)
     sky_rows = int(frame_h - SKY_BOTTOM * factor)
-    white = [row for row, colour in enumerate(row_means(shot, left, sky_top, frame_w, sky_rows)) if is_white(colour)]
-    check(not white, "%s: no white band in the sky (white rows from the frame top: %s)" % (size, white[:5]))
+    bare = [row for row, colour in enumerate(row_means(shot, left, sky_top, frame_w, sky_rows)) if is_bare_paper(colour)]
+    check(not bare, "%s: no band of bare paper in the sky (bare rows from the frame top: %s)" % (size, bare[:5]))
 
     margins = [(0, 0, left, height), (left + frame_w, 0, width - left - frame_w, height),
                (0, 0, width, height - bottom - frame_h), (0, height - bottom, width, bottom)]

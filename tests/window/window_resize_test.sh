@@ -36,7 +36,8 @@ colour_at() {
   convert "$work/shot.png" -crop "9x9+$((x - 4))+$((y - 4))" -scale '1x1!' \
     -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
 }
-is_white() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 250 && g > 250 && b > 250)); }
+# The bare paper of the court before anything is sketched on it (a warm off-white).
+is_bare_paper() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 245 && g > 242 && b > 234)); }
 is_orange() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 150 && r > g + 40 && g > b)); }
 is_cream() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 200 && g > 180 && b < 215 && r > b + 20)); }
 is_yellowish() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 180 && g > 120 && b < 150)); }
@@ -56,11 +57,11 @@ wait_for_screen() {
 
 # Design points of the play interface (the ball button, a patch of its ball clear of the
 # seams, the gauge's bar, the pause button's rim), the start button and the menu's play button.
-ball_ready() { is_orange 1655 265 && is_white 300 400; }
-interface_drawn() { ball_ready && is_cream 1840 1045 && ! is_white 1840 600; }
+ball_ready() { is_orange 1655 265 && is_bare_paper 300 400; }
+interface_drawn() { ball_ready && is_cream 1840 1045 && ! is_bare_paper 1840 600; }
 start_screen() { is_cream 810 280; }
-pause_menu() { ! is_white 300 400; }
-play_screen() { is_white 300 400; }
+pause_menu() { ! is_bare_paper 300 400; }
+play_screen() { is_bare_paper 300 400; }
 
 count() { grep -c "$1" "$work/game.log" || true; }
 

@@ -32,19 +32,20 @@ wait_for_screen() {
   fail "timed out waiting for: $check (last screen: ${TMPDIR:-/tmp}/window-test-last-shot.png)"
 }
 
-is_white() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 250 && g > 250 && b > 250)); }
+# The bare paper of the court before anything is sketched on it (a warm off-white).
+is_bare_paper() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 245 && g > 242 && b > 234)); }
 is_paper() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r < 250 && r > 200 && r >= g && g >= b)); }
 is_cream() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 240 && g > 220 && b < 210)); }
 is_orange() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 150 && r > g + 40 && g > b)); }
 
 # The start layer's paper background, with the start button at rest at (960, 280).
 start_screen() { is_paper 300 400 && is_cream 810 280; }
-# The white court with the ball button at (1700, 220).
-play_screen() { is_white 300 400 && is_orange 1700 220; }
+# The bare court with the ball button at (1700, 220).
+play_screen() { is_bare_paper 300 400 && is_orange 1700 220; }
 # The ball button has shrunk away after a throw.
 ball_button_gone() { ! is_orange 1700 220; }
 # The pause menu's dim paper over the court.
-pause_menu() { ! is_white 300 400; }
+pause_menu() { ! is_bare_paper 300 400; }
 
 # Design point to the window's top-left pixels, for xdotool.
 click_design() { xdotool mousemove "$(window_x "$1")" "$(window_y "$2")" click 1; }

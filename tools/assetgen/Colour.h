@@ -33,7 +33,10 @@ inline constexpr Colour grassGreen{0.52, 0.74, 0.33};
 inline constexpr Colour hedgeGreen{0.27, 0.5, 0.28};
 inline constexpr Colour skyBlue{0.62, 0.8, 0.95};
 inline constexpr Colour courtClay{0.83, 0.5, 0.36};
-inline constexpr Colour courtGreen{0.45, 0.62, 0.5};
+// The court's own colours are deep and cool, so that the orange ball and the ginger cat stand
+// out from them by lightness as well as by hue.
+inline constexpr Colour courtBlue{0.27, 0.4, 0.53};
+inline constexpr Colour courtGreen{0.3, 0.48, 0.37};
 inline constexpr Colour woodBrown{0.6, 0.42, 0.26};
 inline constexpr Colour steelGrey{0.62, 0.64, 0.68};
 inline constexpr Colour buttonCream{0.99, 0.93, 0.74};

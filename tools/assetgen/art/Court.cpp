@@ -1,4 +1,4 @@
-// The two pictures always behind play: the white ground and the goal.
+// The two pictures always behind play: the bare paper ground and the goal.
 #include "Art.h"
 
 namespace assetgen {
@@ -27,7 +27,9 @@ void drawGoal(Pencil& p) {
 std::vector<Picture> courtPictures() {
     return {
         {"res/background/court/bsk_white@1920.png", 200, 200, centred(200, 200),
-         [](Pencil& p) { p.fill(rectPoints(0, 0, 200, 200), palette::white); }},
+         // The same warm paper as the logo and the start screen, so that the first points are
+         // played on the sketchbook's page; flat, as it is stretched over the whole window.
+         [](Pencil& p) { p.fill(rectPoints(0, 0, 200, 200), palette::paper); }},
         {"res/background/goals/bsk_goals@1920.png", 220, 330, {kGoalCorner, {0, 0}}, drawGoal},
     };
 }

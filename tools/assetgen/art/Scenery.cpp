@@ -52,9 +52,9 @@ std::vector<Vec> apronOutline() { return rectPoints(0, -150, 1920, kGrassFoot - 
 
 void drawCourtColour(Pencil& p) {
     p.tint(apronOutline(), palette::courtClay.mixedWith(palette::woodBrown, 0.35).withAlpha(0.9));
-    p.tint(courtOutline(), palette::courtClay.withAlpha(0.9));
+    p.tint(courtOutline(), palette::courtBlue.withAlpha(0.9));
     p.hatch(courtOutline(),
-            {.angle = 8, .spacing = 11, .darkness = 0.12, .ink = Colour{0.55, 0.25, 0.15}, .cross = true});
+            {.angle = 8, .spacing = 11, .darkness = 0.12, .ink = Colour{0.16, 0.24, 0.36}, .cross = true});
     p.tint(keyOutline(), palette::courtGreen.withAlpha(0.92));
     p.hatch(keyOutline(), {.angle = 70, .spacing = 9, .darkness = 0.14, .cross = true});
     drawCourtLines(p, {.width = 5, .darkness = 1, .ink = palette::white, .passes = 2});
