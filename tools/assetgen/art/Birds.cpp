@@ -34,11 +34,16 @@ void drawBird(Pencil& p, const BirdPose& b) {
         }
     }
     // Tail, body, head, beak.
-    p.shape({body + polar(12, -b.tilt), body + polar(26, 10 - b.tilt), body + polar(26, -10 - b.tilt)},
+    // The bird faces left: tilting the nose down turns the body counter-clockwise, the tail up.
+    p.shape({body + polar(12, b.tilt), body + polar(26, 10 + b.tilt), body + polar(26, -10 + b.tilt)},
             palette::birdBrown, outline);
-    p.blob(body, 14, 9, palette::birdBrown, outline, -b.tilt);
-    p.fill(ellipsePoints(body + Vec{-3, -4}, 9, 4, -b.tilt), Colour{0.93, 0.87, 0.76});
-    Vec head = body + Vec{-12 - 3 * b.headDown, 8 - 20 * b.headDown};
+    p.blob(body, 14, 9, palette::birdBrown, outline, b.tilt);
+    p.fill(ellipsePoints(body + Vec{-3, -4}, 9, 4, b.tilt), Colour{0.93, 0.87, 0.76});
+    // Upright the head sits above the breast; pecking, the neck stretches it down in front of
+    // the tipped body, never away from it.
+    const Vec upright{-12, 8};
+    const Vec pecking = polar(15, 205 + b.tilt);
+    Vec head = body + upright + (pecking - upright) * b.headDown;
     p.blob(head, 6.5, 6, Colour{0.55, 0.4, 0.28}, outline);
     double beakAngle = 180 + 70 * b.headDown;
     p.shape({head + polar(5, beakAngle + 50), head + polar(12, beakAngle), head + polar(5, beakAngle - 50)},
