@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Art.h"
+#include "GroundShadow.h"
 #include "Names.h"
 
 namespace assetgen {
@@ -97,6 +98,7 @@ void drawCat(Pencil& p, const CatPose& c) {
     Stroke outline{.width = 2.2};
     Vec f = kFeet;
     double sit = c.sit;
+    drawGroundShadow(p, f + Vec{lerp(2, 4, sit), 0}, lerp(40, 30, sit), 0);
     // Body: level while standing, tilted up while seated.
     Vec hind = f + Vec{lerp(26, 14, sit), lerp(34, 22, sit)};
     Vec chest = f + Vec{lerp(-22, -6, sit), lerp(36, 52, sit)};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Ball.h"
+#include "GroundShadow.h"
 
 namespace assetgen {
 namespace {
@@ -208,6 +209,7 @@ Pose mix(const Pose& a, const Pose& b, double t) {
 void drawFigure(Pencil& p, Vec anchor, bool facingLeft, const Build& build, const Pose& pose) {
     Mapper m{anchor, facingLeft};
     Skeleton s = solve(build, pose);
+    drawGroundShadow(p, anchor, 1.7 * build.headRadius, std::min(pose.foot[0].y, pose.foot[1].y));
     constexpr double kFarShade = 0.82;
     drawArm(p, m, build, s, 0, kFarShade);
     drawLeg(p, m, build, s, 0, kFarShade);
