@@ -79,7 +79,7 @@ def row_means(picture, left, top, width, height):
 def is_bare_paper(colour):
     """The court's ground before anything is sketched on it: a warm off-white."""
     r, g, b = colour
-    return r > 245 and g > 242 and b > 234
+    return r > 249 and g > 246 and b > 239
 
 
 def is_paper(colour):

@@ -37,7 +37,7 @@ colour_at() {
     -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
 }
 # The bare paper of the court before anything is sketched on it (a warm off-white).
-is_bare_paper() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 245 && g > 242 && b > 234)); }
+is_bare_paper() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 249 && g > 246 && b > 239)); }
 is_orange() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 150 && r > g + 40 && g > b)); }
 is_cream() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 200 && g > 180 && b < 215 && r > b + 20)); }
 is_yellowish() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 180 && g > 120 && b < 150)); }

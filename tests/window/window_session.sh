@@ -33,7 +33,7 @@ wait_for_screen() {
 }
 
 # The bare paper of the court before anything is sketched on it (a warm off-white).
-is_bare_paper() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 245 && g > 242 && b > 234)); }
+is_bare_paper() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 249 && g > 246 && b > 239)); }
 is_paper() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r < 250 && r > 200 && r >= g && g >= b)); }
 is_cream() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 240 && g > 220 && b < 210)); }
 is_orange() { read -r r g b <<<"$(colour_at "$1" "$2")"; ((r > 150 && r > g + 40 && g > b)); }

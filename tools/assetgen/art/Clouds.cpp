@@ -35,24 +35,24 @@ void drawSky(Pencil& p) {
 // heaped fair-weather cumulus, a long low row of small puffs, a tall towering heap, and
 // thin stretched wisps with no flat base.
 struct CloudFamily {
-    int fewest;          // lumps
+    int fewest;  // lumps
     int most;
-    double spanLeft;     // where the lumps run across the canvas, 0 to 1
+    double spanLeft;  // where the lumps run across the canvas, 0 to 1
     double spanRight;
-    double baseHeight;   // the flat underside, share of the height
-    double smallest;     // lump radius at the ends and its growth to the middle, shares of the height
+    double baseHeight;  // the flat underside, share of the height
+    double smallest;    // lump radius at the ends and its growth to the middle, shares of the height
     double growth;
-    double rise;         // how far the middle lumps stand above the base, share of their radius
-    double stretch;      // width over height of a lump
+    double rise;     // how far the middle lumps stand above the base, share of their radius
+    double stretch;  // width over height of a lump
     bool flatBase;
-    double outline;      // darkness of the pencil outline
+    double outline;  // darkness of the pencil outline
 };
 
 constexpr CloudFamily kCloudFamilies[] = {
-    {4, 7, 0.12, 0.88, 0.32, 0.2, 0.18, 0.6, 1.15, true, 0.55},    // cumulus
+    {4, 7, 0.12, 0.88, 0.32, 0.2, 0.18, 0.6, 1.15, true, 0.55},  // cumulus
     {7, 10, 0.1, 0.9, 0.36, 0.13, 0.07, 0.3, 1.4, true, 0.5},    // a row of puffs
-    {3, 4, 0.24, 0.76, 0.28, 0.2, 0.2, 0.55, 1.05, true, 0.6},    // towering heap
-    {4, 6, 0.12, 0.88, 0.5, 0.1, 0.06, 0.0, 2.4, false, 0.35},     // wisps
+    {3, 4, 0.24, 0.76, 0.28, 0.2, 0.2, 0.55, 1.05, true, 0.6},   // towering heap
+    {4, 6, 0.12, 0.88, 0.5, 0.1, 0.06, 0.0, 2.4, false, 0.35},   // wisps
 };
 
 void drawCloud(Pencil& p, int number, int width, int height) {
@@ -81,8 +81,7 @@ void drawCloud(Pencil& p, int number, int width, int height) {
     const double undersideWidth = width * (family.spanRight - family.spanLeft) * 0.58;
     for (const Lump& l : lumps)
         p.ellipse(l.c, l.rx, l.ry, outline);
-    if (family.flatBase)
-        p.ellipse(underside, undersideWidth, height * 0.16, outline);
+    if (family.flatBase) p.ellipse(underside, undersideWidth, height * 0.16, outline);
     for (const Lump& l : lumps)
         p.fillEllipse(l.c, l.rx - 2, l.ry - 2, palette::white);
     if (family.flatBase) {

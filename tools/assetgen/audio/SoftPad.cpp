@@ -52,8 +52,8 @@ void addVoice(Channels& out, float startSeconds, float hz, float pan) {
     const std::size_t length = sampleCount(kChordSeconds + 2.0f * kOverlapSeconds);
     for (std::size_t i = 0; i < length; ++i) {
         const float t = timeOf(i);
-        const float tone = low.next(hz * (1.0f - kDetune)) + high.next(hz * (1.0f + kDetune)) +
-                           0.12f * octave.next(2.0f * hz);
+        const float tone =
+            low.next(hz * (1.0f - kDetune)) + high.next(hz * (1.0f + kDetune)) + 0.12f * octave.next(2.0f * hz);
         const float sample = kVoiceGain * swell(t) * tone;
         const std::size_t index = (begin + i) % loop;
         out[0][index] += std::cos(panAngle) * sample;

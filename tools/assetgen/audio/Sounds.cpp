@@ -32,7 +32,7 @@ constexpr SoundFile kSoundFiles[] = {
     {"res/music/sfx/sfx_bowling.mp3", mono<effects::makeBowlingRoll>, -12.0f},
     {"res/music/sfx/sfx_buttontouch.mp3", mono<effects::makeButtonTick>, -8.0f},
     {"res/music/sfx/sfx_net.mp3", mono<effects::makeNetSwish>, -8.0f},
-    {"res/music/sfx/sfx_pensketch.mp3", mono<effects::makePencilScribble>, -12.0f},
+    {"res/music/sfx/sfx_pensketch.mp3", mono<effects::makePencilScribble>, -13.0f},
     {"res/music/sfx/sfx_sigh_male.mp3", mono<effects::makeMaleSigh>, -13.0f},
     {"res/music/sfx/sfx_throw.mp3", mono<effects::makeThrowWhoosh>, -14.0f},
 };
