@@ -19,5 +19,7 @@ void parseAchievements(const std::uint8_t* data, std::size_t size);
 void parseScript(const std::uint8_t* data, std::size_t size);
 // A recorded session's header, and its share code.
 void parseReplay(const std::uint8_t* data, std::size_t size);
+// What the board server reads from a request: a post's body, a name, a verification's line.
+void parseBoardRequest(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz

@@ -25,6 +25,7 @@ constexpr Parser kParsers[] = {
     {"store_roundtrip", fuzz::roundTripStore},
     {"leaderboard", fuzz::parseLeaderboard},
     {"achievements", fuzz::parseAchievements},
+    {"board", fuzz::parseBoardRequest},
 };
 
 void PrintTo(const Parser& parser, std::ostream* out) { *out << parser.name; }
