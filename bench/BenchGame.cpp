@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
 #include "App/StartHook.h"
 #include "core/Director.h"
+#include "core/TemporaryFolder.h"
 #include "core/View.h"
 #include "sdl/SdlView.h"
 #include "sdl/draw/SdlGraphicsDevice.h"
@@ -23,13 +23,13 @@ double secondsBetween(Clock::time_point from, Clock::time_point to) {
 }
 
 std::filesystem::path freshDataFolder(const std::string& storeEntries) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sketch-hoops-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    const std::string folder = engine::makeTemporaryFolder("sketch-hoops-bench");
+    if (folder.empty()) {
         throw std::runtime_error("cannot create a temporary data folder");
     }
-    std::ofstream store(std::filesystem::path(pattern) / "store.xml");
+    std::ofstream store(std::filesystem::path(folder) / "store.xml");
     store << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<store>\n" << storeEntries << "\n</store>\n";
-    return pattern;
+    return folder;
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 namespace engine_test {
 
 void EngineTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sketch-engine-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    assetRoot_ = pattern;
+    assetRoot_ = temporary_.emplace("sketch-engine-test").path();
     engine::FileUtils::instance().setAssetRoot(assetRoot_.string());
     engine::setLogQuiet(true);
     engine::setLogSink([this](const std::string& line) { logLines_.push_back(line); });
@@ -19,8 +17,7 @@ void EngineTest::TearDown() {
     director().reset();
     director().setGraphicsDevice(nullptr);
     engine::setLogSink(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(assetRoot_, ignored);
+    temporary_.reset();
 }
 
 void EngineTest::runFrames(int count) {

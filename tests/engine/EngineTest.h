@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FakeGraphicsDevice.h"
 #include "core/Engine.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine_test {
 
@@ -27,6 +29,7 @@ protected:
     void writeAsset(const std::string& relativePath, const std::string& contents) const;
     std::size_t logLinesWith(const std::string& fragment) const;
 
+    std::optional<test_support::TemporaryFolder> temporary_;
     std::filesystem::path assetRoot_;
     FakeGraphicsDevice device_;
     std::vector<std::string> logLines_;

@@ -16,6 +16,7 @@
 
 namespace {
 
+using game_test::readFile;
 using host_test::contains;
 using host_test::DesktopHostGameTest;
 using host_test::textsOf;

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DesktopHostUnlocks.h"
 #include "Leaderboard.h"
 #include "core/Log.h"
+#include "support/FileText.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -17,34 +17,21 @@ namespace fs = std::filesystem;
 using desktop::DatedRecord;
 using desktop::DesktopHostUnlocks;
 using desktop::Leaderboard;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
-
-void writeFile(const fs::path& path, const std::string& contents) {
-    std::ofstream out(path, std::ios::binary);
-    out << contents;
-}
+using test_support::readFile;
+using test_support::writeFile;
 
 // A fresh data folder, and the engine's log lines while the test runs.
 class HostFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sketch-hoops-host-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = temporary_.emplace("sketch-hoops-host").path();
         engine::setLogQuiet(true);
         engine::setLogSink([this](const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override {
         engine::setLogSink(nullptr);
         engine::setLogQuiet(false);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
+        temporary_.reset();
     }
 
     std::vector<fs::path> filesStartingWith(const std::string& prefix) const {
@@ -57,6 +44,7 @@ protected:
         return found;
     }
 
+    std::optional<test_support::TemporaryFolder> temporary_;
     fs::path dir_;
     std::vector<std::string> log_;
 };

@@ -44,9 +44,9 @@ std::size_t damage(const std::filesystem::path& file, Damage how) {
         case Damage::TruncateTo100Bytes: std::filesystem::resize_file(file, 100); return 1;
         case Damage::CutInHalf: std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); return 1;
         case Damage::RectanglesOutOfRange: {
-            const std::string sheet = readText(file);
+            const std::string sheet = readFile(file);
             const std::regex origin(R"((<key>(?:frame|textureRect)</key>\s*<string>)\{\{\d+,\d+\},)");
-            writeText(file, std::regex_replace(sheet, origin, "$1{{9000,9000},"));
+            writeFile(file, std::regex_replace(sheet, origin, "$1{{9000,9000},"));
             return static_cast<std::size_t>(
                 std::distance(std::sregex_iterator(sheet.begin(), sheet.end(), origin), std::sregex_iterator()));
         }
@@ -72,14 +72,14 @@ class DamagedAssetsTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedAssetsTest, GameStartsNamesTheFileAndPlaysOn) {
     const DamageCase& row = GetParam();
-    TemporaryFolder folder;
+    TemporaryFolder folder(kFolderStem);
     const std::filesystem::path assets = folder.path() / "assets";
     std::filesystem::copy(SKETCH_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
     const std::size_t problems = damage(assets / row.file, row.damage);
 
     const std::filesystem::path script = folder.path() / "play.txt";
     const std::filesystem::path dump = folder.path() / "scene.json";
-    writeText(script, writingScript(2) + "879 dump " + dump.string() + "\n");
+    writeFile(script, writingScript(2) + "879 dump " + dump.string() + "\n");
     const std::filesystem::path trace = folder.path() / "trace.jsonl";
     const ExitStatus status = runToEnd({SKETCH_GAME_BINARY, "--headless", "--size", kSmallWindow, "--mute",
                                         "--data-dir", (folder.path() / "data").string(), "--assets", assets.string(),
@@ -87,11 +87,11 @@ TEST_P(DamagedAssetsTest, GameStartsNamesTheFileAndPlaysOn) {
                                        (folder.path() / "game.log").string(), 120s);
 
     ASSERT_TRUE(status.exited && status.code == 0) << "ended by " << status.describe() << "\n"
-                                                   << readText(folder.path() / "game.log");
+                                                   << readFile(folder.path() / "game.log");
     const std::string fileName = std::filesystem::path(row.file).filename().string();
-    const std::vector<std::string> lines = logLinesNaming(readText(trace), fileName);
+    const std::vector<std::string> lines = logLinesNaming(readFile(trace), fileName);
     EXPECT_EQ(lines.size(), problems) << "log lines naming " << fileName << ":\n" << ::testing::PrintToString(lines);
-    const std::string scene = readText(dump);
+    const std::string scene = readFile(dump);
     for (const char* shown : {"MainGameScene", "UIButtonBall", "UIButtonPause", "LayerLife"}) {
         EXPECT_NE(scene.find(shown), std::string::npos) << shown << " is missing from the scene";
     }

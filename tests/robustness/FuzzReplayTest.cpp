@@ -39,7 +39,7 @@ TEST_P(FuzzReplayTest, SeedsAndFindingsParseWithoutFault) {
         const std::filesystem::path dir = std::filesystem::path(SKETCH_FUZZ_DIR) / folder / parser.name;
         for (const auto& item : std::filesystem::directory_iterator(dir)) {
             SCOPED_TRACE(item.path().string());
-            const std::string input = readText(item.path());
+            const std::string input = readFile(item.path());
             parser.parse(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
             ++inputs;
         }

@@ -23,11 +23,11 @@ bool isEmpty(const fs::path& folder) { return fs::directory_iterator(folder) == 
 class InterruptedReplayTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(InterruptedReplayTest, EndsByTheSignalAndRemovesItsFolder) {
-    TemporaryFolder folder;
+    TemporaryFolder folder(kFolderStem);
     const fs::path temporary = folder.path() / "tmp";
     fs::create_directory(temporary);
     const fs::path replay = folder.path() / "long.replay";
-    writeText(replay, "# sketch-hoops replay 1\n# version " SKETCH_VERSION
+    writeFile(replay, "# sketch-hoops replay 1\n# version " SKETCH_VERSION
                       "\n# size 480x270\n# seed 1\n# lang en\n"
                       "# store bestscore int 7\n4000000000 quit\n");
     ChildProcess game({"/usr/bin/env", "TMPDIR=" + temporary.string(), SKETCH_GAME_BINARY, "--headless", "--mute",
@@ -37,7 +37,7 @@ TEST_P(InterruptedReplayTest, EndsByTheSignalAndRemovesItsFolder) {
     while (isEmpty(temporary) && !game.hasEnded() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(10ms);
     }
-    ASSERT_FALSE(isEmpty(temporary)) << "the run made no folder of its own\n" << readText(folder.path() / "game.log");
+    ASSERT_FALSE(isEmpty(temporary)) << "the run made no folder of its own\n" << readFile(folder.path() / "game.log");
     std::this_thread::sleep_for(300ms);  // well into the run
     game.signal(GetParam());
     const std::optional<ExitStatus> status = game.waitFor(30s);

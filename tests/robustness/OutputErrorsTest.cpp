@@ -26,7 +26,7 @@ struct OutputCase {
 
 class OutputErrorsTest : public ::testing::TestWithParam<OutputCase> {
 protected:
-    TemporaryFolder folder_;
+    TemporaryFolder folder_{kFolderStem};
 };
 
 std::string shellQuoted(const std::string& text) { return "'" + text + "'"; }
@@ -41,7 +41,7 @@ TEST_P(OutputErrorsTest, AnOutputCutShortFailsTheRunAndIsNamed) {
         std::snprintf(text, sizeof text, output.script, target.c_str());
         lines = text;
     }
-    writeText(script, lines);
+    writeFile(script, lines);
     std::string command = "exec " + shellQuoted(SKETCH_GAME_BINARY) + " --headless --size " + kSmallWindow +
                           " --mute --assets " + shellQuoted(SKETCH_ASSETS_DIR) + " --data-dir " +
                           shellQuoted((folder_.path() / "data").string()) + " --script " + shellQuoted(script.string());
@@ -53,9 +53,9 @@ TEST_P(OutputErrorsTest, AnOutputCutShortFailsTheRunAndIsNamed) {
     }
     const std::filesystem::path log = folder_.path() / "game.log";
     const ExitStatus status = runToEnd({"/bin/sh", "-c", command}, log.string(), 60s);
-    EXPECT_TRUE(status.exited) << status.describe() << "\n" << readText(log);
-    EXPECT_NE(status.code, 0) << readText(log);
-    EXPECT_NE(readText(log).find("cannot write " + target), std::string::npos) << readText(log);
+    EXPECT_TRUE(status.exited) << status.describe() << "\n" << readFile(log);
+    EXPECT_NE(status.code, 0) << readFile(log);
+    EXPECT_NE(readFile(log).find("cannot write " + target), std::string::npos) << readFile(log);
 }
 
 const OutputCase kOutputs[] = {
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, OutputErrorsTest, ::testing::ValuesIn(kOutputs
 
 // The autoplay's summary and the help are what those runs are for.
 TEST(StandardOutputTest, AFullStandardOutputFailsTheRunAndIsNamed) {
-    TemporaryFolder folder;
+    TemporaryFolder folder(kFolderStem);
     const std::string game = shellQuoted(SKETCH_GAME_BINARY);
     const std::string runs[] = {
         game + " --headless --size " + kSmallWindow + " --mute --skip-drawing --assets " +
@@ -83,9 +83,9 @@ TEST(StandardOutputTest, AFullStandardOutputFailsTheRunAndIsNamed) {
         SCOPED_TRACE(run);
         const std::filesystem::path log = folder.path() / "game.log";
         const ExitStatus status = runToEnd({"/bin/sh", "-c", "exec " + run + " >/dev/full"}, log.string(), 60s);
-        EXPECT_TRUE(status.exited) << status.describe() << "\n" << readText(log);
-        EXPECT_NE(status.code, 0) << readText(log);
-        EXPECT_NE(readText(log).find("cannot write the standard output"), std::string::npos) << readText(log);
+        EXPECT_TRUE(status.exited) << status.describe() << "\n" << readFile(log);
+        EXPECT_NE(status.code, 0) << readFile(log);
+        EXPECT_NE(readFile(log).find("cannot write the standard output"), std::string::npos) << readFile(log);
     }
 }
 

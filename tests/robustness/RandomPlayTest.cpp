@@ -119,10 +119,10 @@ private:
 
 TEST(RandomPlayTest, LongRandomPlayKeepsNodesBoundedAndMemoryFlat) {
     const long frames = environmentNumber("SKETCH_SOAK_FRAMES", kDefaultFrames);
-    TemporaryFolder folder;
+    TemporaryFolder folder(kFolderStem);
     // Every scenery event reached, so that birds, cat, spectators and clouds take part.
     std::filesystem::create_directories(folder.path() / "data");
-    writeText(folder.path() / "data" / "store.xml", "<store><entry key=\"bestscore\" type=\"int\" value=\"" +
+    writeFile(folder.path() / "data" / "store.xml", "<store><entry key=\"bestscore\" type=\"int\" value=\"" +
                                                         std::to_string(kAllEventsBestScore) + "\"/></store>\n");
     engine::RunOptions options;
     options.createApplication = createApplication;

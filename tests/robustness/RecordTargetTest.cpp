@@ -33,7 +33,7 @@ protected:
             return "/dev/null";
         }
         const fs::path target = folder_.path() / "victim.txt";
-        writeText(target, "keep me\n");
+        writeFile(target, "keep me\n");
         const fs::path path = folder_.path() / ("record-" + name);
         if (name == "fifo") {
             EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
@@ -44,7 +44,7 @@ protected:
         }
         return path;
     }
-    TemporaryFolder folder_;
+    TemporaryFolder folder_{kFolderStem};
 };
 
 TEST_P(RecordTargetTest, IsRefusedBeforeTheWindowOpensAndLeftAlone) {
@@ -69,13 +69,13 @@ TEST_P(RecordTargetTest, IsRefusedBeforeTheWindowOpensAndLeftAlone) {
             arguments.insert(arguments.end(), {"--headless", "--frames", "600"});
         }
         const ExitStatus status = runToEnd(arguments, log.string(), 20s);
-        EXPECT_TRUE(status.exited) << status.describe() << "\n" << readText(log);
-        EXPECT_EQ(status.code, 2) << readText(log);
-        EXPECT_NE(readText(log).find("--record-input " + path.string() + ": " + GetParam().what), std::string::npos)
-            << readText(log);
+        EXPECT_TRUE(status.exited) << status.describe() << "\n" << readFile(log);
+        EXPECT_EQ(status.code, 2) << readFile(log);
+        EXPECT_NE(readFile(log).find("--record-input " + path.string() + ": " + GetParam().what), std::string::npos)
+            << readFile(log);
         EXPECT_EQ(fs::symlink_status(path).type(), before);
         if (fs::exists(folder_.path() / "victim.txt")) {
-            EXPECT_EQ(readText(folder_.path() / "victim.txt"), "keep me\n");
+            EXPECT_EQ(readFile(folder_.path() / "victim.txt"), "keep me\n");
         }
     }
 }
@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Targets, RecordTargetTest, ::testing::ValuesIn(kTargets
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordTargetDuringPlayTest, ALinkPlantedAfterTheStartIsNotReplaced) {
-    TemporaryFolder folder;
+    TemporaryFolder folder(kFolderStem);
     const fs::path path = folder.path() / "session.replay";
     const fs::path victim = folder.path() / "victim.txt";
-    writeText(victim, "keep me\n");
+    writeFile(victim, "keep me\n");
     engine::InputRecorder recorder(path.string());
     recorder.begin({});
     ASSERT_TRUE(fs::is_regular_file(path));
@@ -103,7 +103,7 @@ TEST(RecordTargetDuringPlayTest, ALinkPlantedAfterTheStartIsNotReplaced) {
     recorder.command(10, "back");
     EXPECT_FALSE(recorder.finish(20));
     EXPECT_TRUE(fs::is_symlink(path));
-    EXPECT_EQ(readText(victim), "keep me\n");
+    EXPECT_EQ(readFile(victim), "keep me\n");
 }
 
 }  // namespace

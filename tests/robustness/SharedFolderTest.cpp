@@ -28,7 +28,7 @@ constexpr const char* kHeldLine = "another game is running on the data folder";
 
 class SharedFolderTest : public ::testing::Test {
 protected:
-    SharedFolderTest() { writeText(script_, writingScript(40)); }
+    SharedFolderTest() { writeFile(script_, writingScript(40)); }
 
     std::unique_ptr<ChildProcess> start(const std::filesystem::path& dataDir, int instance,
                                         std::vector<std::string> extra = {}) const {
@@ -53,7 +53,7 @@ protected:
         EXPECT_TRUE(setAsideFiles(dataDir).empty()) << context << ": a file was set aside as damaged";
     }
 
-    TemporaryFolder folder_;
+    TemporaryFolder folder_{kFolderStem};
     std::filesystem::path script_ = folder_.path() / "writing.txt";
 };
 
@@ -61,12 +61,12 @@ TEST_F(SharedFolderTest, ASecondGameOnAFolderInUseSaysSoAndEndsWithoutWriting) {
     const std::filesystem::path dataDir = folder_.path() / "data";
     auto first = start(dataDir, 0, {"--script", script_.string()});
     std::this_thread::sleep_for(500ms);
-    ASSERT_FALSE(first->hasEnded()) << readText(logOf(0));
+    ASSERT_FALSE(first->hasEnded()) << readFile(logOf(0));
     const ExitStatus second = runToEnd({SKETCH_GAME_BINARY, "--headless", "--mute", "--data-dir", dataDir.string(),
                                         "--assets", SKETCH_ASSETS_DIR, "--frames", "2"},
                                        logOf(1).string(), kRunTimeout);
     EXPECT_TRUE(second.exited && second.code == 1) << second.describe();
-    const std::string said = readText(logOf(1));
+    const std::string said = readFile(logOf(1));
     EXPECT_NE(said.find(kHeldLine), std::string::npos) << said;
     EXPECT_NE(said.find(dataDir.string()), std::string::npos) << "the line names the folder: " << said;
     EXPECT_FALSE(first->hasEnded()) << "the first game plays on";
@@ -76,7 +76,7 @@ TEST_F(SharedFolderTest, ASecondGameOnAFolderInUseSaysSoAndEndsWithoutWriting) {
     const ExitStatus later = runToEnd({SKETCH_GAME_BINARY, "--headless", "--mute", "--data-dir", dataDir.string(),
                                        "--assets", SKETCH_ASSETS_DIR, "--frames", "2"},
                                       logOf(2).string(), kRunTimeout);
-    EXPECT_TRUE(later.exited && later.code == 0) << later.describe() << readText(logOf(2));
+    EXPECT_TRUE(later.exited && later.code == 0) << later.describe() << readFile(logOf(2));
 }
 
 TEST_F(SharedFolderTest, GamesStartedTogetherAndKilledAtRandomLeaveWholeFiles) {
@@ -95,13 +95,13 @@ TEST_F(SharedFolderTest, GamesStartedTogetherAndKilledAtRandomLeaveWholeFiles) {
             games[i]->kill();
             const ExitStatus status = games[i]->wait();
             const bool wasRefused =
-                status.exited && status.code == 1 && readText(logOf(i)).find(kHeldLine) != std::string::npos;
+                status.exited && status.code == 1 && readFile(logOf(i)).find(kHeldLine) != std::string::npos;
             refused += wasRefused;
             EXPECT_TRUE(status.code == SIGKILL || wasRefused || (status.exited && status.code == 0))
                 << context << ", game " << i << ": " << status.describe() << "\n"
-                << readText(logOf(i));
-            EXPECT_EQ(readText(logOf(i)).find("Cannot write"), std::string::npos)
-                << context << ": " << readText(logOf(i));
+                << readFile(logOf(i));
+            EXPECT_EQ(readFile(logOf(i)).find("Cannot write"), std::string::npos)
+                << context << ": " << readFile(logOf(i));
         }
         expectWholeFiles(dataDir, context);
     }

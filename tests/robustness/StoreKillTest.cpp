@@ -65,7 +65,7 @@ class StoreKillTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         scriptPath_ = folder_.path() / "writing.txt";
-        writeText(scriptPath_, writingScript(kScriptShots));
+        writeFile(scriptPath_, writingScript(kScriptShots));
         rng_.seed(static_cast<unsigned>(GetParam()) * 7919u + 17u);
     }
 
@@ -86,7 +86,7 @@ protected:
             const int flushes = std::uniform_int_distribution<int>(1, kMostFlushesAwaited)(rng_);
             const auto deadline = std::chrono::steady_clock::now() + kRunTimeout;
             while (!game.hasEnded() && std::chrono::steady_clock::now() < deadline &&
-                   countOf(readText(trace), "\"store_flush\"") < flushes) {
+                   countOf(readFile(trace), "\"store_flush\"") < flushes) {
                 std::this_thread::sleep_for(100us);
             }
             // Somewhere inside the write that the flush line announced, or just after it.
@@ -129,9 +129,9 @@ protected:
         }
         EXPECT_TRUE(status.code == SIGKILL || (status.exited && status.code == 0))
             << context << ": the game ended by " << status.describe() << "\n"
-            << readText(folder_.path() / "game.log");
+            << readFile(folder_.path() / "game.log");
 
-        const std::string traceText = readText(trace);
+        const std::string traceText = readFile(trace);
         EXPECT_EQ(traceText.find("unusable"), std::string::npos) << context << ": the start did not load the store";
         const std::vector<std::optional<StoreValues>> states = flushedStates(before, traceText);
         const std::vector<std::optional<StoreValues>> possible = statesPossibleAfterKill(states);
@@ -162,12 +162,12 @@ protected:
         const ExitStatus status = runToEnd(gameArguments(dataDir, trace, {"--frames", "2"}),
                                            (folder_.path() / "check.log").string(), kRunTimeout);
         EXPECT_TRUE(status.exited && status.code == 0) << "the start after the kills ended by " << status.describe();
-        EXPECT_EQ(readText(trace).find("unusable"), std::string::npos) << readText(trace);
+        EXPECT_EQ(readFile(trace).find("unusable"), std::string::npos) << readFile(trace);
         EXPECT_TRUE(setAsideFiles(dataDir).empty()) << "a file was set aside as damaged";
         return !::testing::Test::HasFailure();
     }
 
-    TemporaryFolder folder_;
+    TemporaryFolder folder_{kFolderStem};
     std::filesystem::path scriptPath_;
     std::mt19937 rng_;
     Counts counts_;

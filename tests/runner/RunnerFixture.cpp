@@ -1,9 +1,5 @@
 #include "RunnerFixture.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "core/Log.h"
 #include "demo/DemoApplication.h"
 #include "demo/DemoAssets.h"
@@ -11,9 +7,7 @@
 namespace runner_test {
 
 void RunnerFixture::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "runner-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = temporary_.emplace("runner-test").path();
     std::string error;
     ASSERT_TRUE(demo::writeDemoAssets((folder_ / "assets").string(), error)) << error;
     engine::setLogQuiet(true);
@@ -21,8 +15,7 @@ void RunnerFixture::SetUp() {
 
 void RunnerFixture::TearDown() {
     runner_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    temporary_.reset();
 }
 
 engine::RunOptions RunnerFixture::defaultOptions() const {
@@ -39,13 +32,6 @@ engine::HeadlessRunner& RunnerFixture::start(engine::RunOptions options) {
     runner_ = std::make_unique<engine::HeadlessRunner>(std::move(options));
     runner_->launch();
     return *runner_;
-}
-
-std::string RunnerFixture::readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
 }
 
 }  // namespace runner_test

@@ -1,13 +1,19 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "headless/HeadlessRunner.h"
+#include "support/FileText.h"
+#include "support/TemporaryFolder.h"
 
 namespace runner_test {
+
+using test_support::readFile;
+using test_support::writeFile;
 
 // A fresh temporary folder with the demo's assets and a data folder; the runner is
 // built on demand, so that a test may adjust the options first.
@@ -22,9 +28,9 @@ protected:
     engine::HeadlessRunner& runner() { return *runner_; }
 
     const std::filesystem::path& folder() const { return folder_; }
-    static std::string readFile(const std::filesystem::path& path);
 
 private:
+    std::optional<test_support::TemporaryFolder> temporary_;
     std::filesystem::path folder_;
     std::unique_ptr<engine::HeadlessRunner> runner_;
 };

@@ -8,6 +8,7 @@
 
 namespace {
 
+using game_test::readFile;
 using menus_test::boolEntry;
 using menus_test::intEntry;
 using menus_test::MenuTest;

@@ -12,6 +12,7 @@ namespace {
 
 using game_test::GameOptions;
 using game_test::GameTest;
+using game_test::readFile;
 using scenery_test::achievementEntry;
 using scenery_test::bestScoreEntry;
 

@@ -9,6 +9,7 @@ namespace {
 
 using game_test::GameOptions;
 using game_test::GameTest;
+using game_test::readFile;
 
 constexpr const char* kAchievementKeys[] = {
     "b_ach_courtLine",  "b_ach_fence",      "b_ach_boxwood", "b_ach_sky",   "b_ach_grass",     "b_ach_trees",

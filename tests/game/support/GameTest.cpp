@@ -1,8 +1,6 @@
 #include "GameTest.h"
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "App/StartHook.h"
 
@@ -39,17 +37,14 @@ engine::Node* findBelow(engine::Node* node, const std::string& name) {
 }  // namespace
 
 void GameTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sketch-hoops-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot create a temporary folder";
-    tempDir_ = pattern;
+    tempDir_ = temporary_.emplace("sketch-hoops-test").path();
     dataDir_ = tempDir_ / "data";
     std::filesystem::create_directories(dataDir_);
 }
 
 void GameTest::TearDown() {
     runner_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(tempDir_, ignored);
+    temporary_.reset();
 }
 
 void GameTest::launch(const GameOptions& options) {
@@ -145,13 +140,6 @@ engine::Node* GameTest::findNode(const std::string& name) {
 
 std::string GameTest::windowName(engine::Size window) {
     return std::to_string(static_cast<int>(window.width)) + "x" + std::to_string(static_cast<int>(window.height));
-}
-
-std::string GameTest::readFile(const std::filesystem::path& path) const {
-    std::ifstream in(path);
-    std::stringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
 }
 
 }  // namespace game_test

@@ -10,8 +10,12 @@
 
 #include "core/Engine.h"
 #include "headless/HeadlessRunner.h"
+#include "support/FileText.h"
+#include "support/TemporaryFolder.h"
 
 namespace game_test {
+
+using test_support::readFile;
 
 struct GameOptions {
     engine::Size windowSize{1920.0f, 1080.0f};
@@ -69,13 +73,12 @@ protected:
     // Any node of the running scene with that name, or null.
     static engine::Node* findNode(const std::string& name);
 
-    std::string readFile(const std::filesystem::path& path) const;
-
     static constexpr float kLogoSeconds = 4.0f;
     static constexpr float kStartFlyInSeconds = 1.0f;
     static constexpr float kPlayLayersDelaySeconds = 0.8f;
 
 private:
+    std::optional<test_support::TemporaryFolder> temporary_;
     std::filesystem::path tempDir_;
     std::filesystem::path dataDir_;
     engine::Size frameSize_{1920.0f, 1080.0f};
