@@ -9,8 +9,8 @@ namespace engine {
 class DataFolderLock {
 public:
     // Creates DIR when missing. Throws std::runtime_error, naming the folder, when another
-    // process holds the lock. A folder where no lock file can be made (read-only) is not
-    // locked; the store names its write errors itself.
+    // process holds the lock, and with the reason when it cannot be taken at all (".lock"
+    // is a folder or a link, no permission, a read-only folder, a failing lock).
     explicit DataFolderLock(const std::string& directory);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;

@@ -6,15 +6,36 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
 namespace {
 
 constexpr int kNameTries = 16;
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+bool isDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// "<file>.<process>-<count>.tmp", as createTemporary() names them.
+bool isTemporaryName(std::string_view name) {
+    if (!name.ends_with(kTemporaryEnd)) {
+        return false;
+    }
+    name.remove_suffix(kTemporaryEnd.size());
+    const std::size_t dot = name.rfind('.');
+    const std::size_t dash = name.rfind('-');
+    return dot != std::string_view::npos && dot > 0 && dash != std::string_view::npos && dash > dot &&
+           isDigits(name.substr(dot + 1, dash - dot - 1)) && isDigits(name.substr(dash + 1));
+}
 
 }  // namespace
 
@@ -110,6 +131,26 @@ bool writeDurably(const std::string& directory, const std::string& path, const s
     }
     syncFolder(directory);
     return true;
+}
+
+std::vector<std::string> removeStaleTemporaries(const std::string& directory, std::vector<std::string>& failures) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> removed;
+    std::error_code code;
+    for (fs::directory_iterator it(directory, code), end; !code && it != end; it.increment(code)) {
+        const std::string name = it->path().filename().string();
+        std::error_code statusCode;
+        if (!isTemporaryName(name) || it->symlink_status(statusCode).type() != fs::file_type::regular) {
+            continue;
+        }
+        std::error_code removal;
+        if (fs::remove(it->path(), removal)) {
+            removed.push_back(name);
+        } else if (removal) {
+            failures.push_back(name + ": " + removal.message());
+        }
+    }
+    return removed;
 }
 
 bool writeWholeFile(const std::string& path, const std::string& data, std::string& error) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,12 @@ bool writeDurably(const std::string& directory, const std::string& path, const s
 // FIFO", "a symbolic link", ...), so that a device, a pipe or a link is never swapped for a
 // file.
 bool isReplaceableFile(const std::string& path, std::string& error);
+
+// Removes from `directory` what writeDurably() leaves there when its process is killed
+// mid-write: regular files named as its temporaries are ("<file>.<process>-<count>.tmp"),
+// nothing else. Safe only while no other process writes the folder (its lock held). The
+// names removed; those that could not be, with the reason, in `failures`.
+std::vector<std::string> removeStaleTemporaries(const std::string& directory, std::vector<std::string>& failures);
 
 // Writes all of `data` to the open file `fd`, through interruptions; false, with errno
 // set, at the first failure.

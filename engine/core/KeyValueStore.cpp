@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "core/Log.h"
+#include "core/QuotedExcerpt.h"
 #include "core/SavedFile.h"
 #include "core/Utf8.h"
 
@@ -80,10 +81,32 @@ void KeyValueStore::open(const std::string& directory) {
         log("Cannot create the store folder \"%s\": %s", directory.c_str(), code.message().c_str());
     }
     std::string contents, reason;
-    if (file_->read(contents) && !loadFromText(contents, reason)) {
+    std::vector<std::string> leftOut;
+    if (!file_->read(contents)) {
+        return;
+    }
+    if (!loadFromText(contents, reason, &leftOut)) {
         values_.clear();
         file_->setAside(reason);
+    } else if (!leftOut.empty()) {
+        keepUsableEntries(leftOut);
     }
+}
+
+// The file as it was goes aside like a damaged one, and what could be read of it is saved
+// at once, so that the good entries outlive a game that writes nothing.
+void KeyValueStore::keepUsableEntries(const std::vector<std::string>& leftOut) {
+    std::string reason = leftOut.size() == 1 ? "bad entry " : "bad entries ";
+    for (std::size_t i = 0; i < leftOut.size(); ++i) {
+        reason += (i == 0 ? "" : ", ") + leftOut[i];
+    }
+    if (values_.empty()) {
+        file_->setAside(reason);
+        return;
+    }
+    file_->setAside(reason, leftOut.size() == 1 ? "that key takes its default and every other entry is kept"
+                                                : "those keys take their defaults and every other entry is kept");
+    file_->save(serialize());
 }
 
 const std::string& KeyValueStore::getFilePath() const {
@@ -91,7 +114,7 @@ const std::string& KeyValueStore::getFilePath() const {
     return file_ ? file_->path() : none;
 }
 
-bool KeyValueStore::loadFromText(std::string_view contents, std::string& reason) {
+bool KeyValueStore::loadFromText(std::string_view contents, std::string& reason, std::vector<std::string>* leftOut) {
     values_.clear();
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(contents.data(), contents.size());
@@ -108,11 +131,15 @@ bool KeyValueStore::loadFromText(std::string_view contents, std::string& reason)
         const std::string key = entry.attribute("key").value();
         const std::string type = entry.attribute("type").value();
         const std::string text = entry.attribute("value").value();
-        if (!isStorableKey(key) || !isValidValue(type, text)) {
-            reason = "bad entry \"" + key + "\" (type \"" + type + "\", value \"" + text + "\")";
-            return false;
+        if (isStorableKey(key) && isValidValue(type, text)) {
+            values_[key] = {type, text};
+            continue;
         }
-        values_[key] = {type, text};
+        values_.erase(key);
+        if (leftOut) {
+            leftOut->push_back(quotedExcerpt(key) + " (type " + quotedExcerpt(type) + ", value " + quotedExcerpt(text) +
+                               ")");
+        }
     }
     return true;
 }

@@ -13,8 +13,11 @@ namespace engine {
 // Typed values by key, kept in DIR/store.xml. flush() is durable: temporary file, fsync,
 // rename over the old file, fsync of the folder. A damaged file is renamed aside
 // ("store.xml.damaged-<time>", never over an earlier one) and the store starts from
-// defaults, with one log line. A file that cannot be read at all (no permission, a
-// folder, a FIFO, a device) is named in a log line and left alone: defaults, no saving.
+// defaults, with one log line; when only some entries are unusable (a bad value, a bad
+// key), those keys take their defaults and the rest are kept and saved again, the file
+// as it was still set aside and the keys named. A file that cannot be read at all (no
+// permission, a folder, a FIFO, a device) is named in a log line and left alone:
+// defaults, no saving.
 class KeyValueStore {
 public:
     static KeyValueStore& instance();
@@ -22,8 +25,11 @@ public:
     void open(const std::string& directory);
     const std::string& getFilePath() const;
     // The values of a store file's contents, replacing those held; false, with the reason,
-    // when the contents are damaged. What open() reads with; also the fuzzers' entry point.
-    bool loadFromText(std::string_view contents, std::string& reason);
+    // when they cannot be read as a store at all. An entry with a key or value the store
+    // cannot use is left out, so that its key takes its default and every other entry
+    // stays, and described in `leftOut`. What open() reads with; also the fuzzers' entry
+    // point.
+    bool loadFromText(std::string_view contents, std::string& reason, std::vector<std::string>* leftOut = nullptr);
 
     int getIntegerForKey(const std::string& key, int defaultValue) const;
     bool getBoolForKey(const std::string& key, bool defaultValue) const;
@@ -52,6 +58,7 @@ public:
 
 private:
     KeyValueStore() = default;
+    void keepUsableEntries(const std::vector<std::string>& leftOut);
     void setValue(const std::string& key, const char* type, std::string text);
     struct Value {
         std::string type;

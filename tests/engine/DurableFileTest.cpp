@@ -2,24 +2,24 @@
 // link in the folder could do to them.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/DataFolderLock.h"
 #include "core/DurableFile.h"
+#include "support/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::readFile;
 
 class DurableFileTest : public ::testing::Test {
 protected:
@@ -67,5 +67,71 @@ TEST_F(DurableFileTest, OneHolderOfTheDataFolderAtATime) {
     }
     EXPECT_NO_THROW(engine::DataFolderLock again(data.string())) << "the lock goes with its holder";
 }
+
+// What a killed save leaves is removed; nothing else is, not even under a name of that
+// pattern when it is a link or a folder.
+TEST_F(DurableFileTest, OnlyTheTemporariesOfCutOffSavesAreRemoved) {
+    const fs::path victim = dir_ / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    const std::vector<std::string> stale = {"store.xml.4242-0.tmp", "leaderboard.xml.17-3.tmp",
+                                            "achievements.xml.1-12.tmp"};
+    for (const std::string& name : stale) {
+        std::ofstream(dir_ / name) << "<store><entry";
+    }
+    const std::vector<std::string> kept = {
+        "store.xml", "store.xml.tmp",         "notes.tmp", "store.xml.12.tmp", "store.xml.a-1.tmp",
+        ".1-2.tmp",  "store.xml.1-2.tmp.keep"};
+    for (const std::string& name : kept) {
+        std::ofstream(dir_ / name) << "mine";
+    }
+    fs::create_symlink(victim, dir_ / "linked.xml.5-5.tmp");
+    fs::create_directory(dir_ / "folder.xml.6-6.tmp");
+
+    std::vector<std::string> failures;
+    std::vector<std::string> removed = engine::removeStaleTemporaries(dir_.string(), failures);
+    std::sort(removed.begin(), removed.end());
+    std::vector<std::string> expected = stale;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+    EXPECT_TRUE(failures.empty());
+    for (const std::string& name : kept) {
+        EXPECT_EQ(readFile(dir_ / name), "mine") << name;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir_ / "linked.xml.5-5.tmp"));
+    EXPECT_EQ(readFile(victim), "keep me");
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder.xml.6-6.tmp"));
+}
+
+struct UntakableLockCase {
+    const char* name;
+    void (*make)(const fs::path& lockFile);
+    const char* reason;  // in the message
+};
+
+class UntakableLock : public DurableFileTest, public ::testing::WithParamInterface<UntakableLockCase> {};
+
+// Running unlocked would let a second game replace the first one's progress unseen.
+TEST_P(UntakableLock, RefusesTheRunWithTheReason) {
+    const fs::path data = dir_ / "data";
+    fs::create_directories(data);
+    GetParam().make(data / ".lock");
+    try {
+        engine::DataFolderLock lock(data.string());
+        ADD_FAILURE() << "a game ran on a data folder it could not lock";
+    } catch (const std::runtime_error& refused) {
+        const std::string message = refused.what();
+        EXPECT_NE(message.find(data.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UntakableLock,
+    ::testing::Values(
+        UntakableLockCase{"folder", [](const fs::path& p) { fs::create_directory(p); }, "directory"},
+        UntakableLockCase{"link", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, "symbolic links"},
+        UntakableLockCase{"dangling_link", [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); },
+                          "symbolic links"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "EngineTest.h"
+#include "core/QuotedExcerpt.h"
 
 namespace engine_test {
 namespace {
@@ -124,6 +125,58 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"bad_number", "<store><entry key=\"bestscore\" type=\"int\" value=\"1x\"/></store>"},
                       DamagedCase{"unknown_type",
                                   "<store><entry key=\"bestscore\" type=\"float\" value=\"1\"/></store>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadValueCase {
+    const char* name;
+    const char* badEntry;
+    const char* badKey;
+};
+
+class StoreWithABadValue : public KeyValueStoreTest, public ::testing::WithParamInterface<BadValueCase> {};
+
+// The player's best score and flags stay in play: only the bad key takes its default, the
+// file as it was is kept aside, and the good entries are saved again at once.
+TEST_P(StoreWithABadValue, KeepsEveryGoodEntry) {
+    const std::string contents = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<store>\n") +
+                                 "  <entry key=\"b_BgSound\" type=\"bool\" value=\"false\"/>\n" +
+                                 "  <entry key=\"b_ach_courtLine\" type=\"bool\" value=\"true\"/>\n" +
+                                 "  <entry key=\"bestscore\" type=\"int\" value=\"20\"/>\n  " + GetParam().badEntry +
+                                 "\n</store>\n";
+    writeStoreFile(contents);
+    store().open(dataDir_.string());
+    const std::string badKey = GetParam().badKey;
+    EXPECT_EQ(store().getIntegerForKey("bestscore", -1), badKey == "bestscore" ? -1 : 20);
+    EXPECT_TRUE(store().getBoolForKey("b_ach_courtLine", false));
+    EXPECT_FALSE(store().getBoolForKey("b_BgSound", true));
+    EXPECT_TRUE(store().getBoolForKey("b_SFX", true)) << "the bad value gives the default";
+    const std::vector<fs::path> aside = filesSetAside();
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream in(aside[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), contents)
+        << "the file as it was is kept";
+    ASSERT_EQ(logLines_.size(), 1u);
+    EXPECT_NE(logLines_[0].find(engine::quotedExcerpt(badKey)), std::string::npos) << logLines_[0];
+    EXPECT_NE(logLines_[0].find(aside[0].string()), std::string::npos) << logLines_[0];
+
+    store().clearForTests();
+    store().open(dataDir_.string());
+    EXPECT_TRUE(store().getBoolForKey("b_ach_courtLine", false)) << "the good entries were saved again";
+    EXPECT_EQ(store().getIntegerForKey("bestscore", -1), badKey == "bestscore" ? -1 : 20);
+    EXPECT_EQ(filesSetAside().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoreWithABadValue,
+    ::testing::Values(BadValueCase{"maybe", "<entry key=\"b_SFX\" type=\"bool\" value=\"maybe\"/>", "b_SFX"},
+                      BadValueCase{"letters", "<entry key=\"bestscore\" type=\"int\" value=\"abc\"/>", "bestscore"},
+                      BadValueCase{"fraction", "<entry key=\"bestscore\" type=\"int\" value=\"12.5\"/>", "bestscore"},
+                      BadValueCase{"too_large", "<entry key=\"bestscore\" type=\"int\" value=\"5000000000\"/>",
+                                   "bestscore"},
+                      BadValueCase{"no_type", "<entry key=\"b_SFX\" value=\"true\"/>", "b_SFX"},
+                      BadValueCase{"bad_key", "<entry key=\"a&#1;b\" type=\"int\" value=\"1\"/>",
+                                   "a\x01"
+                                   "b"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A plain file where the folder was: no one, not even root, can write below it.

@@ -201,6 +201,19 @@ TEST_F(HeadlessRunnerTest, ScreenshotWithoutDrawingDrawsTheFrameOnDemand) {
     EXPECT_FALSE(runner().screenshot((folder() / "no-such-folder" / "frame.png").string()));
 }
 
+// A save cut off by a kill leaves its temporary file; the next game on the folder takes
+// it away, says so, and leaves the rest of the folder as it was.
+TEST_F(HeadlessRunnerTest, TheTemporaryFileOfACutOffSaveIsRemovedAtStart) {
+    const std::filesystem::path data = folder() / "data";
+    std::filesystem::create_directories(data);
+    writeFile(data / "store.xml.999999-0.tmp", "<store><entry");
+    writeFile(data / "notes.tmp", "mine");
+    start();
+    EXPECT_FALSE(std::filesystem::exists(data / "store.xml.999999-0.tmp"));
+    EXPECT_EQ(readFile(data / "notes.tmp"), "mine");
+    EXPECT_EQ(runner().countTrace(R"(Removed \"store.xml.999999-0.tmp\" from the data folder)"), 1u);
+}
+
 TEST_F(HeadlessRunnerTest, UnwritableTraceFileStopsTheRunnerWithItsName) {
     engine::RunOptions options = defaultOptions();
     options.tracePath = (folder() / "missing" / "trace.jsonl").string();
