@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/Ref.h"
 #include "core/Renderer.h"
 #include "core/SpriteFrameCache.h"
+#include "core/TemporaryFolder.h"
 #include "core/Texture.h"
 
 namespace fuzz {
@@ -39,6 +41,21 @@ public:
     void present() override {}
 };
 
+// This process's own folder for the stand-in texture, which no other run meets; removed
+// when the process ends.
+struct AssetFolder {
+    AssetFolder() : path(engine::makeTemporaryFolder("sketch-hoops-fuzz-sheet")) {
+        if (path.empty()) {
+            std::abort();
+        }
+    }
+    ~AssetFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
 // An asset folder holding the texture the seeds name (its bytes are never decoded).
 void prepareOnce() {
     static bool prepared = false;
@@ -47,10 +64,9 @@ void prepareOnce() {
     }
     prepared = true;
     static StandInDevice device;
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "sketch-hoops-fuzz-sheet";
-    std::filesystem::create_directories(root);
-    std::ofstream(root / kTextureName) << "stand-in";
-    engine::FileUtils::instance().setAssetRoot(root.string());
+    static const AssetFolder root;
+    std::ofstream(root.path / kTextureName) << "stand-in";
+    engine::FileUtils::instance().setAssetRoot(root.path.string());
     engine::Director::instance().setGraphicsDevice(&device);
     engine::setLogQuiet(true);
 }

@@ -15,6 +15,7 @@
 #include "sdl/draw/SdlGraphicsDevice.h"
 #include "sdl/draw/SoftwareTarget.h"
 #include "sdl/draw/TexelSurvey.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void addPicture(engine::Renderer& list, unsigned texture, float left, float bott
 // same whether the picture was decoded ahead on a worker or when it was asked for.
 TEST(AlphaBoxDrawing, DrawsTheSameBytesAsTheWholePicture) {
     engine::SdlLibraries libraries{false};
-    const std::string png = ::testing::TempDir() + "sparse.png";
+    const std::string png = (test_support::programFolder() / "sparse.png").string();
     SDL_Surface* picture = pictureWith(
         64, 48, {{20, 10, 0xff0000ffu}, {40, 30, 0x80ff0000u}, {33, 17, 0x0aff00ffu}, {21, 11, 0xff00ff00u}});
     ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
@@ -217,7 +218,7 @@ TEST(ScaledCopyDrawing, AOneColourPictureDrawnInTilesLeavesTheBytesOfItsWholeCop
     };
     const SDL_Rect destination{-30, 10, 1200, 600};  // frame pixels, y down; scaled 30 times and 20
     for (const Case& c : cases) {
-        const std::string png = ::testing::TempDir() + "wash.png";
+        const std::string png = (test_support::programFolder() / "wash.png").string();
         SDL_Surface* picture = pictureWith(40, 30, c.dots, c.fill);
         ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
         SDL_FreeSurface(picture);

@@ -11,6 +11,7 @@
 
 #include "sdl/SdlLibraries.h"
 #include "sdl/draw/PicturePrefetch.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ std::string blackAndWhitePng(std::uint32_t width, std::uint32_t height) {
 class PictureBoundsTest : public ::testing::Test {
 protected:
     std::string write(const std::string& name, const std::string& png) const {
-        const std::string path = ::testing::TempDir() + name;
+        const std::string path = (test_support::programFolder() / name).string();
         std::ofstream(path, std::ios::binary) << png;
         return path;
     }

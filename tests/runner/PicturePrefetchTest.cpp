@@ -9,6 +9,7 @@
 
 #include "sdl/SdlLibraries.h"
 #include "sdl/draw/PicturePrefetch.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ namespace {
 std::vector<std::string> writePictures(int count) {
     std::vector<std::string> paths;
     for (int i = 0; i < count; ++i) {
-        paths.push_back(::testing::TempDir() + "prefetched-" + std::to_string(i) + ".png");
+        paths.push_back((test_support::programFolder() / ("prefetched-" + std::to_string(i) + ".png")).string());
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 10 + i, 4, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 10, 20, 30, 255));
         EXPECT_EQ(IMG_SavePNG(picture, paths.back().c_str()), 0);

@@ -13,6 +13,7 @@
 #include "sdl/draw/QuadTiling.h"
 #include "sdl/draw/SdlGraphicsDevice.h"
 #include "sdl/draw/SoftwareTarget.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ protected:
 
 // A PNG of one colour in the test's temporary folder; returns its path.
 std::string writeSolidPng(const char* name, int width, int height, Uint8 r, Uint8 g, Uint8 b) {
-    const std::string png = ::testing::TempDir() + name;
+    const std::string png = (test_support::programFolder() / name).string();
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, r, g, b, 255));
     EXPECT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
@@ -153,7 +154,7 @@ TEST_F(SdlDeviceTest, TilesOfAnUprightPictureMeetWithoutAGap) {
 TEST_F(SdlDeviceTest, DamagedPictureAndMissingFontAreRefusedWithTheReason) {
     engine::SoftwareTarget target({10, 10});
     engine::SdlGraphicsDevice device(target.renderer());
-    const std::string path = ::testing::TempDir() + "damaged.png";
+    const std::string path = (test_support::programFolder() / "damaged.png").string();
     std::FILE* file = std::fopen(path.c_str(), "wb");
     std::fputs("\x89PNG\r\n\x1a\n broken", file);
     std::fclose(file);
@@ -171,7 +172,7 @@ TEST_F(SdlDeviceTest, DamagedPictureAndMissingFontAreRefusedWithTheReason) {
 TEST_F(SdlDeviceTest, FreedHandlesAreReused) {
     engine::SoftwareTarget target({10, 10});
     engine::SdlGraphicsDevice device(target.renderer());
-    const std::string png = ::testing::TempDir() + "small.png";
+    const std::string png = (test_support::programFolder() / "small.png").string();
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
     SDL_FreeSurface(picture);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/Trace.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(Trace, WritesEachEventInItsExactShape) {
 }
 
 TEST(Trace, FileGetsTheSameLinesAsMemory) {
-    const std::string path = ::testing::TempDir() + "trace-file-test.jsonl";
+    const std::string path = (test_support::programFolder() / "trace-file-test.jsonl").string();
     {
         engine::Trace trace(path);
         ASSERT_TRUE(trace.isFileOpen());

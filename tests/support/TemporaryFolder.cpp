@@ -20,4 +20,9 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+const std::filesystem::path& programFolder() {
+    static const TemporaryFolder folder("sketch-hoops-tests");
+    return folder.path();
+}
+
 }  // namespace test_support

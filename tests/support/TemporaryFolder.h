@@ -19,4 +19,9 @@ private:
     std::filesystem::path path_;
 };
 
+// This test program's own temporary folder, made at the first call and removed when the
+// program ends: for files a test names itself, which another checkout's run of the same
+// test must never meet.
+const std::filesystem::path& programFolder();
+
 }  // namespace test_support
