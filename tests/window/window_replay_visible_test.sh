@@ -83,7 +83,7 @@ click_design 660 500
 sleep 1
 # "Save replay", the right one of the panel's buttons, below its middle.
 xdotool mousemove "$(( width / 2 + 220 * width / design_width ))" "$(( height / 2 + 85 * width / design_width ))" click 1
-sleep 1
+wait_for_count "Desktop host: replay saved as replays/" 1
 import -window root "$work/saved.png"
 if [ -n "${SKETCH_WINDOW_SHOTS:-}" ]; then cp "$work/saved.png" "$SKETCH_WINDOW_SHOTS/replay-saved.png"; fi
 cp "$work/game.log" "$work/game.saving.log"
