@@ -28,7 +28,8 @@ constexpr const char* kHeldLine = "another game is running on the data folder";
 
 class SharedFolderTest : public ::testing::Test {
 protected:
-    SharedFolderTest() { writeFile(script_, writingScript(40)); }
+    // Long enough to outlast every wait below on a fast machine: the games are killed, not finished.
+    SharedFolderTest() { writeFile(script_, writingScript(400)); }
 
     std::unique_ptr<ChildProcess> start(const std::filesystem::path& dataDir, int instance,
                                         std::vector<std::string> extra = {}) const {

@@ -77,7 +77,8 @@ for state in "full screen" "windowed"; do
   [ "$geometry" = "1280x720" ] || fail "the window is $geometry after F11, with no window manager to resize it"
   wait_for_screen interface_drawn 10
   if [ -n "${SKETCH_WINDOW_SHOTS:-}" ]; then cp "$work/shot.png" "$SKETCH_WINDOW_SHOTS/window_f11_${state// /_}.png"; fi
-  throw_ball
+  throw_ball ball_ready
+  throws=$((throws + 1))
 done
 
 kill -TERM "$game"
