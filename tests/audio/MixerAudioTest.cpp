@@ -151,7 +151,9 @@ TEST_F(MixerAudioTest, MusicIsHeardAndFollowsPauseResumeAndStop) {
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
     audio.resumeBackgroundMusic();
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
-    const Peaks peaks = peaksAfter(1.0);
+    // Two seconds: the ambience opens on its quiet bed, and on a loaded machine the first
+    // second written can hold little more than that.
+    const Peaks peaks = peaksAfter(2.0);
     EXPECT_GT(peaks.left, kAudible);
     EXPECT_GT(peaks.right, kAudible);
 }
