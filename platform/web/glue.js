@@ -108,16 +108,24 @@ var sketchPage = (function () {
     });
   }
 
+  // A phone turned upright shows the "turn your phone" cover over the game: the game is
+  // then away as in a hidden tab, and pauses.
   function followVisibility() {
-    document.addEventListener('visibilitychange', function () {
-      if (ended) return;
-      Module._sketch_visibility(document.hidden ? 1 : 0);
+    var upright = matchMedia('(orientation: portrait) and (pointer: coarse)');
+    var away = false;
+    function follow() {
+      var now = document.hidden || upright.matches;
+      if (ended || now === away) return;
+      away = now;
+      Module._sketch_visibility(away ? 1 : 0);
       // A hidden tab gets no frames: the game hears of it now, and saves.
-      if (document.hidden) {
+      if (away) {
         Module._sketch_pump();
         Module._sketch_keep_session();
       }
-    });
+    }
+    document.addEventListener('visibilitychange', follow);
+    upright.addEventListener('change', follow);
   }
 
   // Browsers start sound only from a gesture; phones also go full screen, sideways.

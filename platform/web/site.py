@@ -1,30 +1,40 @@
 #!/usr/bin/env python3
-"""Finishes build-web/ once the module is linked: writes the service worker with the list
-of the site's files and a cache name made from their contents, so that each new build
-replaces the cache of the one before."""
+"""Finishes build-web/ once the module is linked: writes the page's loader, with the size of
+each file it fetches, and the service worker with the list of the site's files, both with a
+cache name made from the files' contents, so that each new build replaces the cache of the
+one before whole.
+
+    site.py SITE_DIR SW_TEMPLATE LOADER_TEMPLATE"""
 import hashlib
 import json
 import sys
 from pathlib import Path
 
-SITE_FILES = ["index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png",
-              "sketch-hoops.js", "sketch-hoops.wasm", "sketch-hoops.data"]
+# What the loader fetches before the game starts, in the order its progress line names them.
+MODULE_PARTS = [("sketch-hoops.js", "the game\u2019s code"), ("sketch-hoops.wasm", "the game\u2019s code"),
+                ("sketch-hoops.data", "the pictures and sounds")]
+SITE_FILES = ["index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png", "page-font.woff2"] + \
+             [name for name, _ in MODULE_PARTS]
+LOADER = "loader.js"
 
 
-def main(site: Path, template: Path) -> int:
-    digest = hashlib.sha256()
+def main(site: Path, sw_template: Path, loader_template: Path) -> int:
+    digest = hashlib.sha256(loader_template.read_bytes())
     for name in SITE_FILES:
         path = site / name
         if not path.is_file():
             print(f"site.py: {path} is missing", file=sys.stderr)
             return 1
         digest.update(name.encode() + b"\0" + path.read_bytes())
-    files = ["./"] + [f"./{name}" for name in SITE_FILES]
-    text = template.read_text().replace("@CACHE@", "sketch-hoops-" + digest.hexdigest()[:16])
-    text = text.replace("@FILES@", json.dumps(files))
-    (site / "sw.js").write_text(text)
+    cache = "sketch-hoops-" + digest.hexdigest()[:16]
+    parts = [{"file": name, "size": (site / name).stat().st_size, "what": what} for name, what in MODULE_PARTS]
+    loader = loader_template.read_text().replace("@CACHE@", cache).replace("@PARTS@", json.dumps(parts))
+    (site / LOADER).write_text(loader)
+    files = ["./"] + [f"./{name}" for name in SITE_FILES + [LOADER]]
+    worker = sw_template.read_text().replace("@CACHE@", cache).replace("@FILES@", json.dumps(files))
+    (site / "sw.js").write_text(worker)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(Path(sys.argv[1]), Path(sys.argv[2])))
+    sys.exit(main(Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])))

@@ -38,9 +38,9 @@ addEventListener('unhandledrejection', (event) => window.__sketch.errors.push('u
 
 
 class Page:
-    """One browser with the page open at a size in CSS pixels (device pixel ratio 1)."""
+    """One browser with the page open at a size in CSS pixels (device pixel ratio `scale`)."""
 
-    def __init__(self, base_url, query="", width=1280, height=720, touch=False, start=True):
+    def __init__(self, base_url, query="", width=1280, height=720, touch=False, start=True, scale=1):
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--use-angle=swiftshader",
@@ -55,7 +55,7 @@ class Page:
         self.lines = []
         self.errors = []
         self.cdp("Emulation.setDeviceMetricsOverride",
-                 {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
+                 {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
         if touch:
             self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
         self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": COLLECTOR})

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The browser build in a real headless Chromium: it loads without a console error, draws
+"""The browser build in a real headless Chromium: its loading cover names a file that did not
+arrive and fetches it again on a tap, it loads without a console error, draws
 the start screen, scores from a script with the trace on the console, keeps the best score
 across a reload, maps Back and a hidden tab to the game's back key and background, plays a
 shot from touch events, reloads offline, replays a scenario as the native runner does, keeps
@@ -153,20 +154,35 @@ class Checks:
         finally:
             page.close()
 
-    def hidden_then_visible_tab_gives_the_pause_menu(self):
-        page = self.page(self.script_query("start_then_wait.script"))
-        try:
-            page.wait_frame(400)
-            page.set_hidden(True)
-            page.wait_frame(410)
-            page.set_hidden(False)
-            page.wait_frame(485)
-            menu = scene(page, "menu.json")
-            expect(menu.find(name="LayerPauseMenu") is not None, "coming back to the tab shows the pause menu")
-            self.shot(page, "pause_menu.png")
-            self.no_errors(page)
-        finally:
-            page.close()
+    def hidden_tab_or_upright_phone_gives_the_pause_menu(self):
+        """Away from the game, then back: a hidden tab, or a phone turned upright under the
+        "turn your phone" cover and sideways again."""
+        def upright(page, away):
+            width, height = (SMALL[1], SMALL[0]) if away else SMALL
+            page.cdp("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True,
+                "screenOrientation": {"type": "portraitPrimary" if away else "landscapePrimary",
+                                      "angle": 0 if away else 90}})
+        for name, touch, leave in (("hidden tab", False, lambda page, away: page.set_hidden(away)),
+                                   ("upright phone", True, upright)):
+            page = self.page(self.script_query("start_then_wait.script"), touch=touch)
+            try:
+                page.wait_frame(400)
+                leave(page, True)
+                page.wait_frame(410)
+                if touch:
+                    self.shot(page, "turn_your_phone.png")
+                    expect(page.driver.execute_script(
+                        "return getComputedStyle(document.getElementById('turn')).display") == "flex",
+                        "the upright phone sees the turn cover")
+                leave(page, False)
+                page.wait_frame(485)
+                menu = scene(page, "menu.json")
+                expect(menu.find(name="LayerPauseMenu") is not None, "back from the %s, the pause menu shows" % name)
+                self.shot(page, "pause_menu_%s.png" % name.replace(" ", "_"))
+                self.no_errors(page)
+            finally:
+                page.close()
 
     def touch_plays_a_shot(self):
         page = self.page(self.script_query("hold_the_clock.script"), touch=True)
@@ -203,6 +219,42 @@ class Checks:
             self.no_errors(page)
         finally:
             page.close()
+
+    def a_file_that_does_not_arrive_is_named_with_a_retry(self):
+        """The loading cover names a missing file and then an offline device in plain words,
+        and its button fetches what is missing once it can be had."""
+        site = os.path.join(self.work, "site-without-data")
+        os.makedirs(site)
+        for name in os.listdir(self.site):
+            if name != "sketch-hoops.data":
+                os.symlink(os.path.abspath(os.path.join(self.site, name)), os.path.join(site, name))
+        server, base = browser.serve_site(site)
+        page = browser.Page(base, "?lang=en")
+        try:
+            def problem():
+                page.wait(lambda: page.shown("loading-problem"), "the loading problem", timeout=60)
+                return page.driver.execute_script("return document.getElementById('loading-why').textContent")
+            why = problem()
+            self.shot(page, "loading_missing_file.png")
+            expect("sketch-hoops.data did not arrive" in why and "404" in why, "the missing file is named: %s" % why)
+            page.cdp("Network.enable")
+            page.cdp("Network.emulateNetworkConditions",
+                     {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            page.driver.execute_script("document.getElementById('loading-retry').click()")
+            page.wait(lambda: "offline" in problem(), "the offline words", timeout=30)
+            page.cdp("Network.emulateNetworkConditions",
+                     {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            os.symlink(os.path.abspath(os.path.join(self.site, "sketch-hoops.data")),
+                       os.path.join(site, "sketch-hoops.data"))
+            page.driver.execute_script("document.getElementById('loading-retry').click()")
+            page.wait_frame(30)
+            expect(not page.shown("loading"), "the loading cover is gone once the game draws")
+            page.collect()
+            expect(not [e for e in page.errors if "did not arrive" not in e and "offline" not in e],
+                   "no other error: %s" % page.errors)
+        finally:
+            page.close()
+            server.shutdown()
 
     def replayed_scenario_agrees_with_the_native_run(self):
         name = "launch_and_score.script"

@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Makes the browser build's copy of the game's assets smaller than the native build's,
+with nothing a player can see lost, and draws the page's own font:
+
+- every picture is tried as a palette PNG (pngquant) and kept so only where it is smaller
+  and its difference from the drawn one stays at or above MIN_PSNR dB (colour weighted by
+  coverage, and coverage itself, over every pixel); the others stay as drawn;
+- the hand-written face keeps only the characters the game can show: printable ASCII and
+  every other character written in the game's sources (its English and Korean texts);
+- the page's own font is the same face cut to the page's texts, as WOFF2.
+
+The native build's files are left as they are. Results are kept by the source's digest, so
+a build whose pictures did not change packs in a moment; files are rewritten, and the stamp
+touched, only when their bytes change, so that the module is relinked only then.
+
+    pack_assets.py --assets DIR --out DIR --page-font FILE --sources DIR... --stamp FILE
+                   [--report FILE]"""
+
+import argparse
+import concurrent.futures
+import hashlib
+import io
+import os
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+try:
+    import numpy
+    from fontTools import subset
+    from PIL import Image
+except ImportError as missing:
+    sys.exit("pack_assets.py: %s (scripts/setup --web installs python3-numpy, python3-pil and python3-fonttools)"
+             % missing)
+
+MIN_PSNR = 45.0
+PEN_FONT = "fonts/NanumPen.ttf"
+ASCII = "".join(chr(code) for code in range(0x20, 0x7F))
+# Beyond ASCII, what the page itself writes: the middle dot of "played back · play your own".
+PAGE_EXTRA = "\u00b7\u2019\u2026\u2013\u2014"
+SOURCE_SUFFIXES = (".cpp", ".h")
+STRING_LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
+
+
+def digest(data):
+    return hashlib.sha256(data).hexdigest()
+
+
+def write_if_changed(path, data):
+    """True when the file's bytes changed."""
+    path = Path(path)
+    if path.is_file() and path.read_bytes() == data:
+        return False
+    path.parent.mkdir(parents=True, exist_ok=True)
+    temporary = path.with_name(path.name + ".part")
+    temporary.write_bytes(data)
+    os.replace(temporary, path)
+    return True
+
+
+def seen(picture):
+    """Colour weighted by coverage beside coverage: what a pixel adds to the screen."""
+    rgba = numpy.asarray(picture.convert("RGBA"), dtype=numpy.float64)
+    alpha = rgba[..., 3:4]
+    return numpy.concatenate([rgba[..., :3] * alpha / 255.0, alpha], axis=2)
+
+
+def psnr(original, candidate):
+    a, b = seen(Image.open(io.BytesIO(original))), seen(Image.open(io.BytesIO(candidate)))
+    if a.shape != b.shape:
+        return 0.0
+    mse = float(((a - b) ** 2).mean())
+    return float("inf") if mse == 0 else 10 * numpy.log10(255.0 ** 2 / mse)
+
+
+def quantized(png):
+    """The picture as a palette PNG, or None when pngquant cannot keep its quality."""
+    run = subprocess.run(["pngquant", "--quality=90-100", "--speed", "3", "--strip", "-"],
+                         input=png, capture_output=True)
+    return run.stdout if run.returncode == 0 and run.stdout else None
+
+
+def packed_picture(png, cache):
+    """The bytes to ship for a picture, its PSNR and whether it was changed; remembered by
+    the source's digest."""
+    key = digest(png)
+    kept = cache / (key + ".png")
+    note = cache / (key + ".psnr")
+    if kept.is_file() and note.is_file():
+        return kept.read_bytes(), note.read_text()
+    candidate = quantized(png)
+    figure = psnr(png, candidate) if candidate else 0.0
+    chosen = candidate if candidate and len(candidate) < len(png) and figure >= MIN_PSNR else png
+    verdict = "%.1f dB %s" % (figure, "palette" if chosen is not png else "kept as drawn")
+    write_if_changed(kept, chosen)
+    note.write_text(verdict)
+    return chosen, verdict
+
+
+def shown_characters(source_roots):
+    """Printable ASCII and every other character of a string literal in the sources."""
+    characters = set(ASCII)
+    for root in source_roots:
+        for path in Path(root).rglob("*"):
+            if path.suffix in SOURCE_SUFFIXES and path.is_file():
+                for literal in STRING_LITERAL.findall(path.read_text(encoding="utf-8", errors="replace")):
+                    characters.update(c for c in literal if ord(c) >= 0x80 and c != "\ufffd")
+    return "".join(sorted(characters))
+
+
+def subset_font(font, characters, flavor=None):
+    """The face cut to `characters`. The game's copy keeps its hinting, which the game's
+    text renderer uses (the text then draws to the same pixels); the page's, for the
+    browser, needs none."""
+    options = subset.Options()
+    options.flavor = flavor
+    options.hinting = flavor is None
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    face = subset.load_font(io.BytesIO(font), options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=characters)
+    subsetter.subset(face)
+    out = io.BytesIO()
+    subset.save_font(face, out, options)
+    return out.getvalue()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--assets", required=True, type=Path, help="the native build's asset folder")
+    parser.add_argument("--out", required=True, type=Path, help="the browser build's copy")
+    parser.add_argument("--page-font", required=True, type=Path, help="the page's own font (WOFF2)")
+    parser.add_argument("--sources", required=True, nargs="+", help="folders whose texts the game shows")
+    parser.add_argument("--stamp", required=True, type=Path, help="touched when any packed file changed")
+    parser.add_argument("--report", type=Path, help="each picture's size and PSNR")
+    arguments = parser.parse_args()
+    if not (arguments.assets / PEN_FONT).is_file():
+        print("pack_assets.py: %s holds no %s (build the native assets first)" % (arguments.assets, PEN_FONT),
+              file=sys.stderr)
+        return 1
+    cache = arguments.out.with_name(arguments.out.name + "-cache")
+    cache.mkdir(parents=True, exist_ok=True)
+
+    sources = sorted(p for p in arguments.assets.rglob("*") if p.is_file())
+    pictures = [p for p in sources if p.suffix == ".png"]
+    changed = False
+    report = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+        packed = dict(zip(pictures, pool.map(lambda p: packed_picture(p.read_bytes(), cache), pictures)))
+    pen = (arguments.assets / PEN_FONT).read_bytes()
+    for path in sources:
+        name = path.relative_to(arguments.assets).as_posix()
+        data = path.read_bytes()
+        if path in packed:
+            shipped, verdict = packed[path]
+            report.append("%-60s %9d -> %9d  %s" % (name, len(data), len(shipped), verdict))
+            data = shipped
+        elif name == PEN_FONT:
+            data = subset_font(pen, shown_characters(arguments.sources))
+            report.append("%-60s %9d -> %9d  subset to the characters the game shows" % (name, len(pen), len(data)))
+        changed |= write_if_changed(arguments.out / name, data)
+    wanted = {p.relative_to(arguments.assets) for p in sources}
+    for stale in [p for p in arguments.out.rglob("*") if p.is_file() and p.relative_to(arguments.out) not in wanted]:
+        stale.unlink()
+        changed = True
+    changed |= write_if_changed(arguments.page_font, subset_font(pen, ASCII + PAGE_EXTRA, flavor="woff2"))
+    if arguments.report:
+        write_if_changed(arguments.report, ("\n".join(report) + "\n").encode())
+    if changed or not arguments.stamp.is_file():
+        arguments.stamp.touch()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
