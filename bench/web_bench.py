@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Figures of the browser build: download sizes (raw and gzipped), time from navigation to
-the first drawn frame and to the start button, and the frame cost in headless Chromium
+"""Figures of the browser build: download sizes (raw and gzipped), a phone's first and second
+visit over a mobile link (tests/web/phone.py: when the page, the first frame and the start
+button came, bytes before the first frame and in all), time from navigation to the first
+drawn frame and to the start button on 127.0.0.1, and the frame cost in headless Chromium
 beside the native window's (sketch-bench's GPU figures, same machine, same moment).
 
     web_bench.py --site build-web [--native-figures FILE] [--runs N]"""
@@ -15,11 +17,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
 
 import browser  # noqa: E402
+import phone  # noqa: E402
 
 START_ENABLED = 300  # the frame from which the start button takes a tap
 FILES = ("sketch-hoops.wasm", "sketch-hoops.js", "sketch-hoops.data")
 TARGET_WASM = 2.5e6
-TARGET_GZIPPED = 10e6
+TARGET_GZIPPED = 6e6
+TARGET_PAGE_DRAWN_MS = 1000
+TARGET_LOGO_MS = 2500
+TARGET_BYTES_BEFORE_FIRST_FRAME = 1.2e6
+TARGET_SECOND_VISIT_AFTER_LOGO_MS = 2000
+LOGO_MS = 4000
 TARGET_FIRST_FRAME_MS = 2000
 TARGET_FRAME_RATIO = 1.5
 
@@ -68,7 +76,7 @@ def sizes(site):
             note = verdict(len(raw) <= TARGET_WASM, "<= 2.5 MB") if name.endswith(".wasm") else ""
             line(name + ", raw / gzipped", "%.2f / %.2f" % (len(raw) / 1e6, gzipped / 1e6), "MB", note)
     line("every file, raw / gzipped", "%.2f / %.2f" % (total_raw / 1e6, total_gzipped / 1e6), "MB",
-         verdict(total_gzipped <= TARGET_GZIPPED, "<= 10 MB gzipped"))
+         verdict(total_gzipped <= TARGET_GZIPPED, "<= 6 MB gzipped"))
 
 
 def timings(base, runs, native_frame_ms):
@@ -104,6 +112,39 @@ def timings(base, runs, native_frame_ms):
         line("browser frame to frame / native", "%.3f" % ratio, "", verdict(ratio <= TARGET_FRAME_RATIO, "<= 1.5"))
 
 
+def phone_visits(site, runs):
+    firsts, seconds = [], []
+    for _ in range(runs):
+        visiting = phone.Phone(site)
+        try:
+            firsts.append(visiting.visit())
+            visiting.wait_for_offline_copy()
+            seconds.append(visiting.visit())
+        finally:
+            visiting.close()
+
+    def median(visits, field):
+        return statistics.median(getattr(visit, field) for visit in visits)
+
+    print("A phone's visit: %dx%d CSS px at %.3g, touch, CPU x%d, %d Mbit/s + %d ms a request (median of %d)"
+          % (phone.WIDTH, phone.HEIGHT, phone.SCALE, phone.CPU_SLOWDOWN, phone.LINK_MBIT, phone.LINK_MS, runs))
+    drawn = median(firsts, "drawn")
+    line("first visit: page drawn (title, progress)", "%.0f" % drawn, "ms",
+         verdict(drawn <= TARGET_PAGE_DRAWN_MS, "<= 1 s"))
+    first = median(firsts, "first_frame")
+    line("first visit: first frame (the logo)", "%.0f" % first, "ms", verdict(first <= TARGET_LOGO_MS, "<= 2.5 s"))
+    line("first visit: playable (start button takes a tap)", "%.0f" % median(firsts, "playable"), "ms")
+    before = median(firsts, "bytes_before_first_frame")
+    line("first visit: bytes before the first frame", "%.2f" % (before / 1e6), "MB",
+         verdict(before <= TARGET_BYTES_BEFORE_FIRST_FRAME, "<= 1.2 MB"))
+    line("first visit: bytes in all", "%.2f" % (median(firsts, "bytes_in_all") / 1e6), "MB")
+    playable = median(seconds, "playable")
+    after_logo = playable - median(seconds, "first_frame") - LOGO_MS
+    line("second visit (service worker): playable", "%.0f" % playable, "ms",
+         verdict(after_logo <= TARGET_SECOND_VISIT_AFTER_LOGO_MS, "<= 2 s after the logo's end"))
+    line("second visit: bytes over the link", "%.2f" % (median(seconds, "bytes_in_all") / 1e6), "MB")
+
+
 def native_frame(path):
     """update + draw medians of the GPU section of sketch-bench's table."""
     if not path or not os.path.exists(path):
@@ -128,6 +169,7 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     arguments = parser.parse_args()
     sizes(arguments.site)
+    phone_visits(arguments.site, arguments.runs)
     server, base = browser.serve_site(arguments.site)
     timings(base, arguments.runs, native_frame(arguments.native_figures))
     server.shutdown()

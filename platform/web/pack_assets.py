@@ -2,9 +2,10 @@
 """Makes the browser build's copy of the game's assets smaller than the native build's,
 with nothing a player can see lost, and draws the page's own font:
 
-- every picture is tried as a palette PNG (pngquant) and kept so only where it is smaller
-  and its difference from the drawn one stays at or above MIN_PSNR dB (colour weighted by
-  coverage, and coverage itself, over every pixel); the others stay as drawn;
+- every picture is tried as a palette PNG (pngquant) of 256 colours and fewer, and the
+  smallest whose difference from the drawn one stays at or above MIN_PSNR dB (colour
+  weighted by coverage, and coverage itself, over every pixel) is shipped; a picture that
+  no palette keeps so, or that a palette makes no smaller, stays as drawn;
 - the hand-written face keeps only the characters the game can show: printable ASCII and
   every other character written in the game's sources (its English and Korean texts);
 - the page's own font is the same face cut to the page's texts, as WOFF2.
@@ -35,6 +36,7 @@ except ImportError as missing:
              % missing)
 
 MIN_PSNR = 45.0
+PALETTES = (256, 128, 64, 32)  # fewer colours, smaller files, lower PSNR
 PEN_FONT = "fonts/NanumPen.ttf"
 ASCII = "".join(chr(code) for code in range(0x20, 0x7F))
 # Beyond ASCII, what the page itself writes: the middle dot of "played back · play your own".
@@ -74,25 +76,36 @@ def psnr(original, candidate):
     return float("inf") if mse == 0 else 10 * numpy.log10(255.0 ** 2 / mse)
 
 
-def quantized(png):
-    """The picture as a palette PNG, or None when pngquant cannot keep its quality."""
-    run = subprocess.run(["pngquant", "--quality=90-100", "--speed", "3", "--strip", "-"],
-                         input=png, capture_output=True)
+def quantized(png, colours):
+    """The picture as a palette PNG of at most `colours`, or None when pngquant gives none."""
+    run = subprocess.run(["pngquant", str(colours), "--speed", "3", "--strip", "-"], input=png, capture_output=True)
     return run.stdout if run.returncode == 0 and run.stdout else None
 
 
+def smallest_faithful(png):
+    """The smallest palette copy, fewer colours each try, that keeps MIN_PSNR: the bytes
+    (the drawn ones when none does) and what was chosen."""
+    chosen, verdict = png, "kept as drawn"
+    for colours in PALETTES:
+        candidate = quantized(png, colours)
+        figure = psnr(png, candidate) if candidate else 0.0
+        if figure < MIN_PSNR:
+            if chosen is png:
+                verdict = "kept as drawn (%d colours: %.1f dB)" % (colours, figure)
+            break
+        if len(candidate) < len(chosen):
+            chosen, verdict = candidate, "%d colours, %.1f dB" % (colours, figure)
+    return chosen, verdict
+
+
 def packed_picture(png, cache):
-    """The bytes to ship for a picture, its PSNR and whether it was changed; remembered by
-    the source's digest."""
+    """The bytes to ship for a picture and what was chosen; remembered by the source's digest."""
     key = digest(png)
     kept = cache / (key + ".png")
-    note = cache / (key + ".psnr")
+    note = cache / (key + ".txt")
     if kept.is_file() and note.is_file():
         return kept.read_bytes(), note.read_text()
-    candidate = quantized(png)
-    figure = psnr(png, candidate) if candidate else 0.0
-    chosen = candidate if candidate and len(candidate) < len(png) and figure >= MIN_PSNR else png
-    verdict = "%.1f dB %s" % (figure, "palette" if chosen is not png else "kept as drawn")
+    chosen, verdict = smallest_faithful(png)
     write_if_changed(kept, chosen)
     note.write_text(verdict)
     return chosen, verdict
@@ -147,7 +160,7 @@ def main():
     pictures = [p for p in sources if p.suffix == ".png"]
     changed = False
     report = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+    with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
         packed = dict(zip(pictures, pool.map(lambda p: packed_picture(p.read_bytes(), cache), pictures)))
     pen = (arguments.assets / PEN_FONT).read_bytes()
     for path in sources:

@@ -25,6 +25,7 @@ class Link:
         self.delay = delay_ms / 1000.0
         self._free_at = 0.0
         self._lock = threading.Lock()
+        self._sent = []  # (wall-clock time, bytes) of every chunk once written
 
     def send(self, out, data):
         for start in range(0, len(data), CHUNK):
@@ -34,7 +35,17 @@ class Link:
                 self._free_at = max(self._free_at, now) + len(chunk) / self.bytes_per_second
                 wait = self._free_at - now
             time.sleep(wait)
-            out.write(chunk)
+            try:
+                out.write(chunk)
+            except (BrokenPipeError, ConnectionResetError):  # the browser went, or stopped the fetch
+                return
+            with self._lock:
+                self._sent.append((time.time(), len(chunk)))
+
+    def sent(self, until=float("inf")):
+        """Bytes of response bodies sent so far, or up to a wall-clock time."""
+        with self._lock:
+            return sum(size for at, size in self._sent if at <= until)
 
 COMPRESSED_TYPES = (".html", ".js", ".wasm", ".data", ".json", ".webmanifest", ".txt", ".script")
 

@@ -19,11 +19,15 @@ import time
 import traceback
 
 import browser
+import phone
 from scenario import Node, Result
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENARIOS = os.path.join(HERE, "..", "scenarios")
 SMALL = (1280, 720)
+# A new player on the emulated phone: the page draws its title and progress from these
+# bytes alone, well within a second on its link (9 Mbit/s, 60 ms a request).
+PAGE_BYTES_BUDGET = 64 * 1024
 
 
 def scene(page, name):
@@ -255,6 +259,24 @@ class Checks:
         finally:
             page.close()
             server.shutdown()
+
+    def first_visit_on_a_phone_link_draws_the_page_at_once(self):
+        """The cover is drawn from a few small files while the game's are still on their way
+        (how soon in milliseconds is the browser's and the machine's as much as the page's:
+        it is printed, and scripts/bench --web holds it to its target)."""
+        visiting = phone.Phone(self.site)
+        try:
+            visit = visiting.visit(until_playable=False)
+            print("       first visit: page drawn %.0f ms from %.1f KB, game's files in at %.0f ms, first frame %.0f ms, "
+                  "%.2f MB before it" % (visit.drawn, visit.page_bytes / 1024, visit.game_files_in, visit.first_frame,
+                                         visit.bytes_before_first_frame / 1e6))
+            expect(visit.page_bytes <= PAGE_BYTES_BUDGET,
+                   "the cover's own files are at most %d KB: %.1f KB" % (PAGE_BYTES_BUDGET / 1024, visit.page_bytes / 1024))
+            expect(visit.drawn is not None and visit.drawn < visit.game_files_in,
+                   "the cover is drawn (%s ms) before the game's files are in (%.0f ms)" % (visit.drawn, visit.game_files_in))
+            self.no_errors(visiting.page)
+        finally:
+            visiting.close()
 
     def replayed_scenario_agrees_with_the_native_run(self):
         name = "launch_and_score.script"
