@@ -18,8 +18,10 @@ public:
     unsigned createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text, int hAlign,
                                int& width, int& height, std::string& error) override;
     void prefetch(const std::vector<std::string>& fullPaths) override { inner_.prefetch(fullPaths); }
+    bool loadAhead(const std::string& fullPath) override { return inner_.loadAhead(fullPath); }
     void destroyTexture(unsigned handle) override { inner_.destroyTexture(handle); }
     void render(const engine::Renderer& list) override { inner_.render(list); }
+    void prepare(const engine::Renderer& list) override { inner_.prepare(list); }
     void setClipRect(bool enabled, engine::Rect windowPixels) override { inner_.setClipRect(enabled, windowPixels); }
     void present() override { inner_.present(); }
 

@@ -9,6 +9,7 @@
 
 #include "BenchDriver.h"
 #include "Measurements.h"
+#include "WholeGame.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int kBadUsage = 2;
 constexpr const char* kUsage =
     "usage: sketch-bench [--runs N] [--frames N] [--quick] [--no-gpu] [--no-assetgen]\n"
     "       sketch-bench measure frame software|gpu FRAMES [WxH] | headless draw|no-draw FRAMES | startup |\n"
-    "                            allocations FRAMES [--trap]\n";
+    "                            allocations FRAMES [--trap] | game [WxH]\n";
 
 bool positiveNumber(const std::string& text, int& number) {
     char* end = nullptr;
@@ -66,6 +67,8 @@ int measure(const std::vector<std::string>& a) {
         figures = bench::measureHeadlessSpeed(a[1] == "draw", frames);
     } else if (a.size() == 1 && a[0] == "startup") {
         figures = bench::measureStartup();
+    } else if ((a.size() == 1 || (a.size() == 2 && frameSize(a[1], size))) && a[0] == "game") {
+        figures = bench::measureWholeGame(size);
     } else if ((a.size() == 2 || (a.size() == 3 && a[2] == "--trap")) && a[0] == "allocations" && framesAt(1)) {
         figures = bench::measureAllocations(frames, a.size() == 3);
     } else {

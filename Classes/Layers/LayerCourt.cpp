@@ -13,6 +13,10 @@ constexpr int kWhiteGroundZ = 0;
 constexpr int kGoalZ = 5;
 }  // namespace
 
+void LayerCourt::addPictures(std::vector<std::string>& pictures) {
+    pictures.insert(pictures.end(), {kWhiteGroundFile, kGoalFile});
+}
+
 LayerCourt::~LayerCourt() { release(); }
 
 void LayerCourt::init() { createCourtSprites(); }

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "Singleton/Singleton.h"
 #include "core/Engine.h"
 
@@ -6,6 +9,8 @@
 // children of the main game layer.
 class LayerCourt : public Singleton<LayerCourt> {
 public:
+    // The picture files it shows, for loading ahead.
+    static void addPictures(std::vector<std::string>& pictures);
     ~LayerCourt() override;
 
     void init();

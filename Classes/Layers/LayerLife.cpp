@@ -23,6 +23,8 @@ engine::Vec2 iconPosition(float designX) {
 }
 }  // namespace
 
+void LayerLife::addPictures(std::vector<std::string>& pictures) { pictures.insert(pictures.end(), {kLifePicture}); }
+
 LayerLife* LayerLife::m_pInstance = nullptr;
 
 LayerLife::LayerLife() = default;

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/Engine.h"
 
 // The lives of the game in progress. The count is settled when a throw is released; the
@@ -7,6 +10,8 @@
 class LayerLife : public engine::Layer {
 public:
     static constexpr int kLivesPerGame = 3;
+    // The picture files it shows, for loading ahead.
+    static void addPictures(std::vector<std::string>& pictures);
 
     LayerLife();
     ~LayerLife() override;

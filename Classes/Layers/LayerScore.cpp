@@ -34,6 +34,8 @@ void placeTopLeft(engine::Node* node, float left, float topInset) {
 }
 }  // namespace
 
+void LayerScore::addPictures(std::vector<std::string>& pictures) { pictures.insert(pictures.end(), {kBoardPicture}); }
+
 LayerScore::~LayerScore() { release(); }
 
 void LayerScore::init() {

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "Singleton/Singleton.h"
 #include "core/Engine.h"
 
@@ -7,6 +10,8 @@
 class LayerScore : public Singleton<LayerScore> {
 public:
     static constexpr int kMaxScore = 999;
+    // The picture files it shows, for loading ahead.
+    static void addPictures(std::vector<std::string>& pictures);
 
     ~LayerScore() override;
 

@@ -79,7 +79,10 @@ bool LogoScene::init() {
     return true;
 }
 
-void LogoScene::initWithDataMgr() { DataMgr::getInstance()->init(); }
+void LogoScene::initWithDataMgr() {
+    DataMgr::getInstance()->init();
+    MainGameScene::preloadPictures();
+}
 
 void LogoScene::initWithResolutionMgr() { ResolutionMgr::getInstance()->init(); }
 

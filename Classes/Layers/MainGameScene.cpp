@@ -2,6 +2,7 @@
 
 #include "Common/LayerInstance.h"
 #include "Layers/LayerCourt.h"
+#include "Layers/LayerLife.h"
 #include "Layers/LayerPauseMenu.h"
 #include "Layers/LayerResetMenu.h"
 #include "Layers/LayerScore.h"
@@ -16,6 +17,7 @@
 #include "Managers/CloudMgr.h"
 #include "Managers/EffectMgr.h"
 #include "Managers/EventMgr.h"
+#include "Objects/Ball/CBall.h"
 #include "Objects/BasketRing/BasketRing.h"
 #include "Objects/PassMan/PassMan.h"
 #include "Objects/Shooter/Shooter.h"
@@ -40,6 +42,18 @@ MainGameScene::MainGameScene() : canUpdate(false), isStartLayerOn(true), isGameO
 }
 
 MainGameScene::~MainGameScene() { release(); }
+
+void MainGameScene::preloadPictures() {
+    std::vector<std::string> pictures;
+    LayerCourt::addPictures(pictures);
+    LayerScore::addPictures(pictures);
+    PassMan::addPictures(pictures);
+    LayerLife::addPictures(pictures);
+    UIButtonBall::addPictures(pictures);
+    EventMgr::addPictures(pictures);
+    CBall::addPictures(pictures);
+    engine::TextureCache::instance().preload(pictures);
+}
 
 engine::Scene* MainGameScene::createScene() {
     engine::Scene* scene = engine::Scene::create();

@@ -10,6 +10,9 @@ public:
     ~MainGameScene() override;
 
     static engine::Scene* createScene();
+    // The pictures of play are decoded ahead and loaded in spare frames, so that the start
+    // of a game (the court, the interface, the scenery) and its first throw cost no frame more.
+    static void preloadPictures();
     static MainGameScene* create();
     // The live main game layer; before the game scene exists, a bare layer that reports
     // the start layer as up, so that no menu opens.

@@ -81,6 +81,10 @@ bool shooterHasEnded(int state) { return Shooter::getInstance()->getAniState() =
 
 }  // namespace
 
+void UIButtonBall::addPictures(std::vector<std::string>& pictures) {
+    pictures.insert(pictures.end(), {kButtonPicture, kGaugeBarPicture, kGaugeAreaPicture, kGaugeFillPicture});
+}
+
 UIButtonBall* UIButtonBall::m_pInstance = nullptr;
 
 UIButtonBall::UIButtonBall() = default;

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/Engine.h"
 
 // The ball button and its power gauge. A press fills the gauge after a short wait and lets
@@ -10,6 +13,8 @@ public:
     static constexpr int kScaleModeNone = 0;
     static constexpr int kScaleModeGrow = 1;
     static constexpr int kScaleModeShrink = 2;
+    // The picture files it shows, for loading ahead.
+    static void addPictures(std::vector<std::string>& pictures);
 
     UIButtonBall();
     ~UIButtonBall() override;

@@ -69,8 +69,10 @@ engine::SpriteFrameCache* DataMgr::getFrameCache() { return frameCache; }
 
 void DataMgr::loadSpritesFromPlistFile() {
     frameCache = &engine::SpriteFrameCache::instance();
-    // A sheet that fails is logged by the cache; the others still load.
-    frameCache->addSpriteFramesWithFiles({kSpriteSheets.begin(), kSpriteSheets.end()});
+    // A sheet that fails is logged by the cache; the others still load. The logo's is
+    // loaded at once, for the first frame; the others decode while the logo shows.
+    frameCache->addSpriteFramesWithFile(kSpriteSheets.front());
+    frameCache->preloadSheets({kSpriteSheets.begin() + 1, kSpriteSheets.end()});
 }
 
 void DataMgr::loadScoreData() {

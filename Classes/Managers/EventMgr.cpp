@@ -1,5 +1,8 @@
 #include "Managers/EventMgr.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "Common/Achievements.h"
 #include "Common/DeleteAll.h"
 #include "Managers/DataMgr.h"
@@ -10,6 +13,15 @@
 EventMgr::~EventMgr() { release(); }
 
 void EventMgr::init() { initWithEventObjects(); }
+
+void EventMgr::addPictures(std::vector<std::string>& pictures) {
+    const int reached = DataMgr::getInstance()->getBestScoreFromStore() / kScorePerEvent;
+    for (int n = 1; n <= std::min(reached + 1, DataMgr::kEventCount); ++n) {
+        if (std::string picture = EventObject::pictureOf(n); !picture.empty()) {
+            pictures.push_back(std::move(picture));
+        }
+    }
+}
 
 void EventMgr::initWithEventObjects() {
     const int best = DataMgr::getInstance()->getBestScoreFromStore();
@@ -31,6 +43,10 @@ void EventMgr::checkForNewObject() {
         if (best == kScorePerEvent * n) {
             checkAchievementsIfTheyAreNotCompletedFromDataMgr(n);
             pushBackEventObject(n, kScorePerEvent * n);
+            // The next event's picture, ready by the time the score reaches it.
+            if (std::string next = EventObject::pictureOf(n + 1); !next.empty()) {
+                engine::TextureCache::instance().preload({next});
+            }
         }
     }
 }

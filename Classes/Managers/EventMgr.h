@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "Singleton/Singleton.h"
@@ -14,6 +15,8 @@ public:
     ~EventMgr() override;
 
     void init();
+    // The pictures of the events the stored best score shows, and of the next one.
+    static void addPictures(std::vector<std::string>& pictures);
     void initWithEventObjects();
     void checkForNewObject();
     void checkEventsOpacity();

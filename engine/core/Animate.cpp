@@ -61,6 +61,9 @@ void Animate::update(float progress) {
     if (static_cast<int>(index) != shownIndex_) {
         shownIndex_ = static_cast<int>(index);
         sprite->setSpriteFrame(frames[index % frames.size()]);
+        if (index + 1 < shownCount) {
+            sprite->prepareFrame(frames[(index + 1) % frames.size()]);
+        }
     }
 }
 

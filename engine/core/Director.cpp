@@ -135,6 +135,8 @@ void Director::runFrame(float dt, bool draw) {
     if (draw) {
         drawScene();
     }
+    TextureCache::instance().loadOnePreloaded();
+    SpriteFrameCache::instance().addOnePreloadedSheet();
     ++frames_;
     AutoreleasePool::instance().drain();
 }

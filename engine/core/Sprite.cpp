@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Director.h"
+#include "core/GraphicsDevice.h"
 #include "core/Log.h"
 #include "core/Renderer.h"
 #include "core/SpriteFrameCache.h"
@@ -115,6 +117,23 @@ void Sprite::setTexture(Texture* texture, Rect rect) {
 const std::string& Sprite::getFrameName() const {
     static const std::string none;
     return frame_ ? frame_->getName() : none;
+}
+
+void Sprite::prepareFrame(SpriteFrame* frame) {
+    GraphicsDevice* device = Director::instance().getGraphicsDevice();
+    if (!device || !frame || !frame_ || frame == frame_) {
+        return;
+    }
+    // Reused, so that readying costs no allocation once it has held a quad.
+    static Renderer* quads = new Renderer();
+    quads->clear();
+    SpriteFrame* shown = frame_;
+    shown->retain();
+    setSpriteFrame(frame);
+    draw(*quads, getNodeToWorldTransform());
+    setSpriteFrame(shown);
+    shown->release();
+    device->prepare(*quads);
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& transform) {

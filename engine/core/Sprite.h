@@ -35,6 +35,9 @@ public:
     const std::string& getFrameName() const;                      // "" unless from a frame
 
     void draw(Renderer& renderer, const Affine& transform) override;
+    // Has the device ready ahead what drawing this sprite showing `frame` where it stands
+    // will take, so that the frame that first shows it costs no more than the next.
+    void prepareFrame(SpriteFrame* frame);
 
 protected:
     Sprite();

@@ -162,7 +162,7 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
-    if (isSheetLoaded(plistPath)) {
+    if (isAdded(plistPath)) {
         return true;
     }
     ParsedSheet sheet;
@@ -177,7 +177,7 @@ bool SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& 
     std::vector<ParsedSheet> sheets(plistPaths.size());
     std::vector<std::string> texturePaths;
     for (std::size_t i = 0; i < plistPaths.size(); ++i) {
-        if (!isSheetLoaded(plistPaths[i])) {
+        if (!isAdded(plistPaths[i])) {
             readSheet(plistPaths[i], sheets[i]);
             // Sheets may share a texture (or be named twice): each picture is decoded once.
             if (sheets[i].failure.empty() &&
@@ -190,11 +190,59 @@ bool SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& 
     bool allAdded = true;
     for (std::size_t i = 0; i < plistPaths.size(); ++i) {
         // A sheet named twice is added by its first mention.
-        if (!isSheetLoaded(plistPaths[i])) {
+        if (!isAdded(plistPaths[i])) {
             allAdded = addParsedSheet(plistPaths[i], sheets[i]) && allAdded;
         }
     }
     return allAdded;
+}
+
+struct SpriteFrameCache::WaitingSheet {
+    std::string plistPath;
+    ParsedSheet sheet;
+};
+
+void SpriteFrameCache::preloadSheets(const std::vector<std::string>& plistPaths) {
+    std::vector<std::string> texturePaths;
+    for (const std::string& plistPath : plistPaths) {
+        if (isAdded(plistPath) || isWaiting(plistPath)) {
+            continue;
+        }
+        auto sheet = std::make_unique<WaitingSheet>();
+        sheet->plistPath = plistPath;
+        readSheet(plistPath, sheet->sheet);
+        if (sheet->sheet.failure.empty()) {
+            texturePaths.push_back(sheet->sheet.texturePath);
+        }
+        waiting_.push_back(std::move(sheet));
+    }
+    TextureCache::instance().preload(texturePaths);
+}
+
+// In the order asked for, so that a sheet's frames go in as addSpriteFramesWithFiles() puts them.
+void SpriteFrameCache::addOnePreloadedSheet() {
+    if (waiting_.empty()) {
+        return;
+    }
+    const ParsedSheet& next = waiting_.front()->sheet;
+    if (next.failure.empty() && !TextureCache::instance().isSettled(next.texturePath)) {
+        return;  // its texture is not loaded yet
+    }
+    const std::unique_ptr<WaitingSheet> sheet = std::move(waiting_.front());
+    waiting_.erase(waiting_.begin());
+    if (!isAdded(sheet->plistPath)) {
+        addParsedSheet(sheet->plistPath, sheet->sheet);
+    }
+}
+
+void SpriteFrameCache::addPreloadedSheets() {
+    std::vector<std::unique_ptr<WaitingSheet>> sheets = std::move(waiting_);
+    waiting_.clear();
+    for (const auto& sheet : sheets) {
+        if (!isAdded(sheet->plistPath)) {
+            addParsedSheet(sheet->plistPath, sheet->sheet);
+        }
+    }
 }
 
 bool SpriteFrameCache::addSpriteFramesWithText(const std::string& plistPath, std::string_view contents) {
@@ -243,6 +291,7 @@ void SpriteFrameCache::insertFrame(const std::string& name, SpriteFrame* frame) 
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
+    std::erase_if(waiting_, [&](const auto& w) { return w->plistPath == plistPath; });
     auto sheet = framesBySheet_.find(plistPath);
     if (sheet == framesBySheet_.end()) {
         return;
@@ -257,13 +306,26 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) 
     framesBySheet_.erase(sheet);
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) const {
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) {
     auto it = frames_.find(name);
+    if (it == frames_.end() && !waiting_.empty()) {
+        addPreloadedSheets();
+        it = frames_.find(name);
+    }
     return it == frames_.end() ? nullptr : it->second;
 }
 
-bool SpriteFrameCache::isSheetLoaded(const std::string& plistPath) const {
-    return framesBySheet_.count(plistPath) != 0;
+bool SpriteFrameCache::isAdded(const std::string& plistPath) const { return framesBySheet_.count(plistPath) != 0; }
+
+bool SpriteFrameCache::isWaiting(const std::string& plistPath) const {
+    return std::any_of(waiting_.begin(), waiting_.end(), [&](const auto& w) { return w->plistPath == plistPath; });
+}
+
+bool SpriteFrameCache::isSheetLoaded(const std::string& plistPath) {
+    if (isWaiting(plistPath)) {
+        addPreloadedSheets();
+    }
+    return isAdded(plistPath);
 }
 
 void SpriteFrameCache::removeAll() {
@@ -272,6 +334,7 @@ void SpriteFrameCache::removeAll() {
     }
     frames_.clear();
     framesBySheet_.clear();
+    waiting_.clear();
 }
 
 }  // namespace engine

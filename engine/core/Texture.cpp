@@ -63,6 +63,29 @@ void TextureCache::prefetch(const std::vector<std::string>& paths) {
     device->prefetch(fullPaths);
 }
 
+void TextureCache::preload(const std::vector<std::string>& paths) {
+    prefetch(paths);
+    for (const std::string& path : paths) {
+        if (!entryOf(path) && std::find(preloading_.begin(), preloading_.end(), path) == preloading_.end()) {
+            preloading_.push_back(path);
+        }
+    }
+}
+
+void TextureCache::loadOnePreloaded() {
+    GraphicsDevice* device = Director::instance().getGraphicsDevice();
+    std::erase_if(preloading_, [this](const std::string& path) { return entryOf(path) != nullptr; });
+    if (!device || preloading_.empty()) {
+        return;
+    }
+    // In the order asked for, which is the order they decode in.
+    if (device->loadAhead(FileUtils::instance().fullPath(preloading_.front()))) {
+        const std::string path = preloading_.front();
+        preloading_.erase(preloading_.begin());
+        addImage(path);
+    }
+}
+
 Texture* TextureCache::find(const std::string& path) const {
     const Entry* entry = entryOf(path);
     return entry ? entry->texture : nullptr;
@@ -80,6 +103,7 @@ void TextureCache::removeAll() {
         }
     }
     entries_.clear();
+    preloading_.clear();
 }
 
 }  // namespace engine

@@ -34,7 +34,16 @@ public:
     Texture* addImage(const std::string& path);
     // Pictures that addImage() will be asked for next: the device may decode them ahead.
     void prefetch(const std::vector<std::string>& paths);
+    // Pictures the game will show in a while: decoded ahead and loaded in later frames, in
+    // the order asked for, each frame doing a share of the next one's work, so that
+    // showing them costs no frame more than the next. Asked for before then, a picture
+    // loads as addImage() loads it.
+    void preload(const std::vector<std::string>& paths);
+    // A frame's share of loading the preloaded pictures; once a frame.
+    void loadOnePreloaded();
     Texture* find(const std::string& path) const;
+    // Whether addImage() has been asked for it: it is loaded, or failed with its log line.
+    bool isSettled(const std::string& path) const { return entryOf(path) != nullptr; }
     void removeAll();
 
 private:
@@ -45,6 +54,7 @@ private:
     };
     const Entry* entryOf(const std::string& path) const;  // null if never asked for
     std::vector<Entry> entries_;
+    std::vector<std::string> preloading_;  // not yet loaded, in the order asked for
 };
 
 }  // namespace engine

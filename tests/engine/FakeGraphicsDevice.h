@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ public:
     static constexpr int kGlyphWidth = 10;
 
     void prefetch(const std::vector<std::string>& fullPaths) override { prefetchedPaths = fullPaths; }
+    bool loadAhead(const std::string& fullPath) override {
+        return std::none_of(stillDecoding.begin(), stillDecoding.end(),
+                            [&](const std::string& part) { return fullPath.find(part) != std::string::npos; });
+    }
     unsigned loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) override;
     unsigned createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text, int hAlign,
                                int& width, int& height, std::string& error) override;
@@ -23,6 +28,7 @@ public:
     void present() override {}
 
     std::vector<std::string> prefetchedPaths;  // the last batch
+    std::vector<std::string> stillDecoding;    // parts of the paths not ready to load yet
     std::vector<std::string> loadedPaths;
     std::vector<unsigned> destroyed;
     int renderCount = 0;

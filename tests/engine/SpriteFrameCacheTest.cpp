@@ -218,6 +218,35 @@ TEST_F(SpriteFrameCacheTest, TexturesAreSharedByPath) {
     EXPECT_EQ(a->getContentSize(), (Size{32, 16}));
 }
 
+// Preloaded pictures are loaded one a frame, in the order asked for, each once the device
+// has it ready; one asked for before its turn is loaded then, and only then.
+TEST_F(SpriteFrameCacheTest, PreloadedPicturesLoadOneAFrameWhenReady) {
+    for (const char* name : {"res/a.png", "res/b.png", "res/c.png", "res/d.png"}) {
+        writeAsset(name, pngHeader(8, 8));
+    }
+    engine::TextureCache& textures = engine::TextureCache::instance();
+    const auto loaded = [&](std::size_t i, const char* name) {
+        return i < device_.loadedPaths.size() && device_.loadedPaths[i].find(name) != std::string::npos;
+    };
+    device_.stillDecoding = {"res/a.png"};
+    textures.preload({"res/a.png", "res/b.png", "res/c.png", "res/d.png"});
+    EXPECT_EQ(device_.prefetchedPaths.size(), 4u);
+    runFrames(2);
+    EXPECT_TRUE(device_.loadedPaths.empty()) << "a is not ready yet, and comes first";
+    engine::Sprite::create("res/d.png");  // wanted before its turn
+    device_.stillDecoding.clear();
+    runFrames(1);
+    EXPECT_TRUE(loaded(1, "res/a.png"));
+    runFrames(1);
+    EXPECT_TRUE(loaded(2, "res/b.png"));
+    runFrames(3);
+    ASSERT_EQ(device_.loadedPaths.size(), 4u) << "each once";
+    EXPECT_TRUE(loaded(3, "res/c.png"));
+    textures.preload({"res/a.png"});
+    runFrames(1);
+    EXPECT_EQ(device_.loadedPaths.size(), 4u) << "a loaded picture is not preloaded again";
+}
+
 TEST_F(SpriteFrameCacheTest, LabelTakesTheSizeOfItsText) {
     writeAsset("fonts/led.ttf", "font");
     engine::Label* label = engine::Label::createWithTTF("12", "fonts/led.ttf", 40);

@@ -57,4 +57,25 @@ TEST(PicturePrefetch, HandsOverEveryPictureInAnyOrderAndDropsWhatIsNotTaken) {
     }
 }
 
+// A batch started while an earlier one is being decoded adds to it: every picture of both
+// is handed over, one named in both is decoded once, and each is ready once decoded.
+TEST(PicturePrefetch, ALaterBatchAddsToTheEarlierOne) {
+    engine::SdlLibraries libraries{false};
+    const std::vector<std::string> paths = writePictures(12);
+    engine::PicturePrefetch prefetch;
+    EXPECT_TRUE(prefetch.ready(paths[0])) << "never asked for: take() does not wait";
+    prefetch.start({paths.begin(), paths.begin() + 8}, SDL_PIXELFORMAT_ARGB8888, true);
+    prefetch.start({paths.begin() + 6, paths.end()}, SDL_PIXELFORMAT_ARGB8888, true);
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        engine::TexelSurvey survey;
+        SDL_Surface* surface = prefetch.take(paths[index], survey);
+        ASSERT_NE(surface, nullptr) << "picture " << index;
+        EXPECT_EQ(surface->w, 10 + int(index));
+        EXPECT_TRUE(prefetch.ready(paths[index]));
+        SDL_FreeSurface(surface);
+        EXPECT_EQ(prefetch.take(paths[index], survey), nullptr) << "picture " << index << " taken twice";
+    }
+    EXPECT_TRUE(prefetch.allTaken());
+}
+
 }  // namespace

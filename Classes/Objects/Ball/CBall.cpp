@@ -102,6 +102,10 @@ const Bounce* bounceFor(bool success, int shootingCase) {
 
 }  // namespace
 
+void CBall::addPictures(std::vector<std::string>& pictures) {
+    pictures.insert(pictures.end(), {kBallPicture, kShotShadowPicture, kGroundShadowPicture});
+}
+
 CBall::~CBall() { release(); }
 
 void CBall::init(bool success, int shootingCaseOfShot, int type) {

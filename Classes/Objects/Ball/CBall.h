@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/Engine.h"
 
 // One ball on the court with its shadow, moved along legs: an arc (a parabola with a peak
@@ -11,6 +14,8 @@ public:
     static constexpr int kTypeShot = 1;
     static constexpr int kTypeBouncing = 2;
     static constexpr int kTypePass = 3;
+    // The picture files it shows, for loading ahead.
+    static void addPictures(std::vector<std::string>& pictures);
 
     CBall() = default;
     CBall(const CBall&) = delete;

@@ -102,9 +102,7 @@ void EventObject::createSprite(float x, float y) {
     if (layout->scenery == Scenery::Sky) {
         eventSprite = createSkySprite();
     } else {
-        char file[64];
-        std::snprintf(file, sizeof file, "res/objects/event/ev%02d/ev%02d@1920.png", eventNumber, eventNumber);
-        eventSprite = engine::Sprite::create(file);
+        eventSprite = engine::Sprite::create(pictureOf(eventNumber));
         eventSprite->setAnchorPoint({0.5f, 0.5f});
         eventSprite->setScale(ResolutionMgr::getInstance()->getXScaleForMultiDevice());
     }
@@ -114,6 +112,16 @@ void EventObject::createSprite(float x, float y) {
     eventSprite->setPosition(x, y);
     eventSprite->setOpacity(static_cast<std::uint8_t>(static_cast<unsigned>(opacity)));
     MainGameScene::getInstance()->addChild(eventSprite, layout->zOrder);
+}
+
+std::string EventObject::pictureOf(int eventNumber) {
+    const EventLayout* layout = findLayout(eventNumber);
+    if (!layout || layout->scenery != Scenery::Picture) {
+        return "";
+    }
+    char file[64];
+    std::snprintf(file, sizeof file, "res/objects/event/ev%02d/ev%02d@1920.png", eventNumber, eventNumber);
+    return file;
 }
 
 engine::Rect EventObject::skyTextureRect(engine::Vec2 frameOrigin, engine::Size pictureSize, float windowDesignHeight) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/Engine.h"
 
 // One reached scenery event: a picture that fades in as the best score climbs past the
@@ -25,6 +27,8 @@ public:
     // `frameOrigin`) that ends at design height 601 on a window `windowDesignHeight`
     // design pixels high; the whole picture when that part would not fit it.
     static engine::Rect skyTextureRect(engine::Vec2 frameOrigin, engine::Size pictureSize, float windowDesignHeight);
+    // The picture file an event shows; "" for one that shows none of its own.
+    static std::string pictureOf(int eventNumber);
 
 private:
     engine::Sprite* createSkySprite();

@@ -22,6 +22,8 @@ void placeOnCourt(engine::Sprite* sprite, engine::Vec2 designPosition) {
 }
 }  // namespace
 
+void PassMan::addPictures(std::vector<std::string>& pictures) { pictures.insert(pictures.end(), {kBallBasketPicture}); }
+
 PassMan::~PassMan() { release(); }
 
 void PassMan::init() {

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "Common/ActorAnimation.h"
 #include "Singleton/Singleton.h"
 #include "core/Engine.h"
@@ -7,6 +10,8 @@
 // throwing animation once; the ball itself is launched by the ball manager.
 class PassMan : public Singleton<PassMan> {
 public:
+    // The picture files it shows, for loading ahead.
+    static void addPictures(std::vector<std::string>& pictures);
     ~PassMan() override;
 
     void init();

@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "core/ReserveAhead.h"
-#include "sdl/draw/Rects.h"
 #include "sdl/draw/QuadTiling.h"
+#include "sdl/draw/Rects.h"
 
 namespace engine {
 
@@ -20,6 +20,11 @@ namespace {
 
 constexpr int kIndicesPerQuad = 6;
 constexpr int kQuadCorners[kIndicesPerQuad] = {0, 1, 2, 2, 3, 0};
+// Copies waiting to be made ahead; past these, what comes is made when first drawn.
+constexpr std::size_t kMostPrepared = 16;
+// A frame drawn in more than this has no time to spare for a copy made ahead (one takes
+// up to 10 ms at 2112 x 1320); the next frame makes it.
+constexpr double kBusyFrameSeconds = 0.008;
 
 bool whiteAndOpaque(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
@@ -41,6 +46,7 @@ bool allVerticesOpaque(const std::vector<SDL_Vertex>& vertices) {
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, const TextureTable& textures) :
     renderer_(renderer), textures_(textures), scaledCopies_(renderer) {
+    toPrepare_.reserve(kMostPrepared);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -53,6 +59,8 @@ void FrameDrawer::setTransform(const FrameTransform& transform) {
 }
 
 bool FrameDrawer::startFrame(const Renderer& list) {
+    ++frame_;
+    frameStart_ = SDL_GetPerformanceCounter();
     const Size output = outputSize();
     scaledCopies_.startFrame(static_cast<std::size_t>(output.width * output.height) * 4);
     // Quads left to the triangle filler gather here, most of them whole.
@@ -89,6 +97,60 @@ void FrameDrawer::drawWithin(const Renderer& list, const SDL_Rect& region, const
     quadBounds_ = nullptr;
     clipShut_ = false;
     clipToFrame();
+}
+
+// Copies made ahead are the copies drawing would make then, texel for texel: the frame
+// drawn with one is the frame drawn without.
+void FrameDrawer::prepare(const Renderer& list) {
+    const std::vector<Vertex>& vertices = list.vertices();
+    for (const DrawCommand& command : list.commands()) {
+        if (command.kind != DrawCommand::Kind::Quads || command.firstVertex + command.quadCount * 4 > vertices.size()) {
+            continue;
+        }
+        for (std::size_t quad = 0; quad < command.quadCount; ++quad) {
+            PreparedCopy copy{};
+            if (takesScaledCopy(command.texture, &vertices[command.firstVertex + quad * 4], copy) &&
+                toPrepare_.size() < kMostPrepared) {
+                toPrepare_.push_back(copy);
+            }
+        }
+    }
+}
+
+bool FrameDrawer::takesScaledCopy(unsigned handle, const Vertex* corners, PreparedCopy& copy) const {
+    const TextureSlot* slot = textures_.find(handle);
+    if (!software_ || !slot) {
+        return false;
+    }
+    Vertex placed[4];
+    if (transform_) {
+        corners = placeInOutput(corners, *transform_, placed);
+    }
+    UprightCopy upright;
+    if (!asUprightCopy(corners, slot->size, outputSize().height, upright) || upright.unscaled() ||
+        (slot->blank && upright.colour.a == 255)) {
+        return false;
+    }
+    copy = {handle, upright.source, upright.destination.w, upright.destination.h, frame_};
+    return true;
+}
+
+void FrameDrawer::makeOnePrepared() {
+    const double drawing = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
+    if (drawing > kBusyFrameSeconds) {
+        return;
+    }
+    // Asked for while frame_ - 1 was being drawn or before it, or in the update that led
+    // to the frame drawn now.
+    while (!toPrepare_.empty() && toPrepare_.front().askedInFrame + 1 < frame_) {
+        const PreparedCopy copy = toPrepare_.front();
+        toPrepare_.erase(toPrepare_.begin());
+        const TextureSlot* slot = textures_.find(copy.handle);
+        if (slot && !scaledCopies_.holds(copy.handle, copy.source, copy.width, copy.height)) {
+            scaledCopies_.find(copy.handle, slot->texture, slot->opaque, copy.source, copy.width, copy.height);
+            return;
+        }
+    }
 }
 
 // Custom commands run as in drawing, so that each quad is known with the clip it is drawn under.
@@ -240,7 +302,7 @@ void FrameDrawer::ensureQuadIndices(std::size_t quadCount) {
 // are placed in the output first, so that pictures are cut and drawn at the output's own
 // pixel size, as crisp after a resize as at launch.
 void FrameDrawer::drawQuads(const DrawCommand& command, const std::vector<Vertex>& vertices, Size output,
-                                  std::size_t firstQuad) {
+                            std::size_t firstQuad) {
     if (firstQuad >= command.quadCount || command.firstVertex + command.quadCount * 4 > vertices.size()) {
         return;
     }
@@ -306,7 +368,7 @@ bool FrameDrawer::drawAsCopy(unsigned handle, const TextureSlot& slot, const Upr
 }
 
 void FrameDrawer::drawCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& source, const SDL_Rect& destination,
-                                 SDL_Color colour) {
+                           SDL_Color colour) {
     stillBlank_ = false;
     SDL_SetTextureBlendMode(texture, opaque && colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
@@ -319,8 +381,7 @@ void FrameDrawer::drawCopy(SDL_Texture* texture, bool opaque, const SDL_Rect& so
 
 // Transparent texels leave the frame as it is: only the box around the visible ones is
 // drawn, and nothing when there is none.
-void FrameDrawer::drawVisibleCopy(SDL_Texture* texture, bool opaque, const UprightCopy& copy,
-                                        const SDL_Rect& visible) {
+void FrameDrawer::drawVisibleCopy(SDL_Texture* texture, bool opaque, const UprightCopy& copy, const SDL_Rect& visible) {
     if (drawEveryQuad_) {
         drawCopy(texture, opaque, copy.source, copy.destination, copy.colour);
     } else if (visible.w > 0 && visible.h > 0) {
@@ -355,8 +416,7 @@ void FrameDrawer::drawTiles(const TextureSlot* slot) {
     vertices_.clear();
 }
 
-void FrameDrawer::drawScaledCopy(const ScaledCopy& scaled, bool opaque, const SDL_Rect& destination,
-                                       SDL_Color colour) {
+void FrameDrawer::drawScaledCopy(const ScaledCopy& scaled, bool opaque, const SDL_Rect& destination, SDL_Color colour) {
     if (!scaled.tiled()) {
         const UprightCopy whole{{0, 0, destination.w, destination.h}, destination, colour};
         drawVisibleCopy(scaled.texture, opaque, whole, scaled.visible);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,12 @@ public:
     // `quadBounds` (output pixels it may touch, by quad of the list) miss it is skipped.
     void drawWithin(const Renderer& list, const SDL_Rect& region, const std::vector<SDL_Rect>& quadBounds,
                     bool cleared);
+    // Notes the scaled copies drawing these quads would make, to be made in spare time.
+    void prepare(const Renderer& list);
+    // Makes the first copy noted before this frame and not made yet, if any, after the frame
+    // is drawn, unless drawing it took long. The frame that asked has work of its own: it is
+    // the one that changed.
+    void makeOnePrepared();
     // Walks the list as drawing does, custom commands included, drawing nothing. False when
     // some quad would be drawn under an empty clip.
     bool lookOver(const Renderer& list, QuadRunNotes& notes);
@@ -80,6 +87,15 @@ private:
     void fill(const SDL_Rect& destination, SDL_Color colour);
     void drawTiles(const TextureSlot* slot);
 
+    struct PreparedCopy {
+        unsigned handle;
+        SDL_Rect source;
+        int width, height;
+        std::uint64_t askedInFrame;  // frames started by then
+    };
+    // Whether drawing the quad takes a scaled copy, and which.
+    bool takesScaledCopy(unsigned handle, const Vertex* corners, PreparedCopy& copy) const;
+
     SDL_Renderer* renderer_;
     const TextureTable& textures_;
     bool software_ = false;  // SDL's own pixel loops: upright pictures go as rectangle copies
@@ -87,6 +103,9 @@ private:
     FrameMargins margins_;
     std::optional<FrameTransform> transform_;  // none: the frame is the whole output
     std::vector<SDL_Vertex> vertices_;
+    std::vector<PreparedCopy> toPrepare_;  // oldest first
+    std::uint64_t frame_ = 0;              // frames started
+    std::uint64_t frameStart_ = 0;         // SDL's performance counter
     std::vector<int> quadIndices_;
     std::vector<std::size_t> firstVisible_;  // per command of the frame being drawn
     bool drawEveryQuad_ = false;

@@ -50,15 +50,17 @@ void shareOneHeap() {
 #endif
 }
 
-// A single core, or a build without threads (which reports one), gets no workers: each
-// picture is then decoded on the thread that takes it. More workers than cores only
-// take turns, and slow down the picture the main thread waits for.
+// A build without threads gets no workers: each picture is then decoded on the thread
+// that takes it. A single core gets one, which decodes in the time the frames leave over.
+// More workers than cores only take turns, and slow down the picture the main thread
+// waits for.
 unsigned workerCountFor(std::size_t jobs) {
-    const unsigned cores = usableCores();
-    if (cores < 2) {
-        return 0;
-    }
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0;
+#else
+    const unsigned cores = std::max(1u, usableCores());
     return static_cast<unsigned>(std::min<std::size_t>({jobs, cores, kMostWorkers}));
+#endif
 }
 
 // The decoders give pictures in byte order R, G, B, A (ABGR8888 on a little-endian
@@ -155,17 +157,34 @@ bool PicturePrefetch::allTaken() {
 }
 
 void PicturePrefetch::start(const std::vector<std::string>& fullPaths, unsigned pixelFormat, bool surveys) {
-    finish();
+    std::unique_lock lock(mutex_);
     pixelFormat_ = pixelFormat;
     surveys_ = surveys;
     for (const std::string& path : fullPaths) {
-        jobs_.push_back({path, nullptr, {}, false});
+        if (std::none_of(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.path == path; })) {
+            jobs_.push_back({path, nullptr, {}, false});
+        }
     }
-    const unsigned workers = workerCountFor(jobs_.size());
+    if (workersDecoding_ > 0) {
+        return;  // they go on to the new jobs
+    }
+    lock.unlock();
+    startWorkers();
+}
+
+// Workers of an earlier batch have all run out of jobs: they are done with before new ones start.
+void PicturePrefetch::startWorkers() {
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
+    workers_.clear();
+    std::lock_guard lock(mutex_);
+    const unsigned workers = workerCountFor(jobs_.size() - nextJob_);
     if (workers > 0 && workers <= kMostSharingOneHeap) {
         shareOneHeap();
     }
     for (unsigned i = workers; i > 0; --i) {
+        ++workersDecoding_;
         workers_.emplace_back([this] { decodeJobs(); });
     }
 }
@@ -180,9 +199,17 @@ void PicturePrefetch::decodeJobs() {
         job.decoded = true;
         decoded_.notify_all();
     }
+    --workersDecoding_;
+    lock.unlock();
     // A failed decode leaves its message in this thread's SDL error buffer, which SDL
     // frees only for threads it started itself.
     SDL_TLSCleanup();
+}
+
+bool PicturePrefetch::ready(const std::string& fullPath) {
+    std::lock_guard lock(mutex_);
+    auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.path == fullPath; });
+    return job == jobs_.end() || job->decoded || workers_.empty();
 }
 
 // Only the job's own thread touches its surface and survey until it is marked decoded.
@@ -192,17 +219,18 @@ void PicturePrefetch::decode(Job& job) const {
 
 SDL_Surface* PicturePrefetch::take(const std::string& fullPath, TexelSurvey& survey) {
     std::unique_lock lock(mutex_);
-    auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.path == fullPath; });
-    if (job == jobs_.end()) {
+    auto found = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.path == fullPath; });
+    if (found == jobs_.end()) {
         return nullptr;
     }
-    if (workers_.empty() && !job->decoded) {
-        decode(*job);
-        job->decoded = true;
+    Job& job = *found;  // stays put while waiting, whatever batches come
+    if (workers_.empty() && !job.decoded) {
+        decode(job);
+        job.decoded = true;
     }
-    decoded_.wait(lock, [&] { return job->decoded; });
-    survey = std::move(job->survey);
-    return std::exchange(job->surface, nullptr);
+    decoded_.wait(lock, [&] { return job.decoded; });
+    survey = std::move(job.survey);
+    return std::exchange(job.surface, nullptr);
 }
 
 void PicturePrefetch::finish() {

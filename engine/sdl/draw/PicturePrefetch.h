@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -33,8 +34,11 @@ public:
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
     // Starts decoding, in the given order, into `pixelFormat` as decodePicture() does, the
-    // texels surveyed too when `surveys`. What an earlier batch left untaken is dropped.
+    // texels surveyed too when `surveys` (the same for every batch). An earlier batch goes
+    // on first; a file already asked for is decoded once.
     void start(const std::vector<std::string>& fullPaths, unsigned pixelFormat, bool surveys);
+    // Whether take() would hand the file over without waiting: decoded, or never asked for.
+    bool ready(const std::string& fullPath);
     // The surface of a prefetched file, once decoded, and its survey if one was asked for;
     // the caller owns the surface. Null for a file that was not prefetched, or could not be
     // decoded (the caller's own try says why).
@@ -51,10 +55,12 @@ private:
     };
     void decode(Job& job) const;
     void decodeJobs();
+    void startWorkers();
     void finish();
 
-    std::vector<Job> jobs_;
-    std::size_t nextJob_ = 0;  // the next to decode, under mutex_
+    std::deque<Job> jobs_;          // a later batch adds jobs while workers hold ones before it
+    std::size_t nextJob_ = 0;       // the next to decode, under mutex_
+    unsigned workersDecoding_ = 0;  // workers not yet out of jobs, under mutex_
     unsigned pixelFormat_ = 0;
     bool surveys_ = false;
     std::mutex mutex_;

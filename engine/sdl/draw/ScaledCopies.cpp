@@ -65,6 +65,12 @@ const ScaledCopy* ScaledCopies::find(unsigned handle, SDL_Texture* texture, bool
     return &entries_.back().copy;
 }
 
+bool ScaledCopies::holds(unsigned handle, const SDL_Rect& source, int width, int height) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.handle == handle && e.width == width && e.height == height && sameRect(e.source, source);
+    });
+}
+
 // Nearest-texel scaling of one colour gives that colour: when every texel of the region,
 // read back unscaled, is the same, any copy of it is the tile.
 std::optional<ScaledCopy> ScaledCopies::uniformTile(unsigned handle, SDL_Texture* texture, const SDL_Rect& source,

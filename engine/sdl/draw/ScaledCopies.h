@@ -39,6 +39,8 @@ public:
     // now if need be; null when it cannot be made. An opaque picture's copy is visible whole.
     const ScaledCopy* find(unsigned handle, SDL_Texture* texture, bool opaque, const SDL_Rect& source, int width,
                            int height);
+    // Whether the copy find() would give is made already.
+    bool holds(unsigned handle, const SDL_Rect& source, int width, int height) const;
     void forget(unsigned handle);  // the texture is going away
     std::size_t bytes() const { return bytes_; }
 

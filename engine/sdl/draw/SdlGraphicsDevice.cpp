@@ -42,6 +42,9 @@ TexelSurvey surveyOf(SDL_Surface* surface, bool everyPicture) {
     return survey;
 }
 
+// A texture filled ahead takes this much of a frame's time at most (about 2 ms).
+constexpr std::size_t kUploadBytesPerFrame = 4u << 20;
+
 }  // namespace
 
 SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer) :
@@ -55,7 +58,38 @@ void SdlGraphicsDevice::prefetch(const std::vector<std::string>& fullPaths) {
 // (any other order takes a per-channel path); accelerated renderers take what comes.
 unsigned SdlGraphicsDevice::pictureFormat() const { return software() ? SDL_PIXELFORMAT_ARGB8888 : 0; }
 
+bool SdlGraphicsDevice::loadAhead(const std::string& fullPath) {
+    if (!software()) {
+        return prefetched_.ready(fullPath);
+    }
+    if (upload_.holds(fullPath)) {
+        return upload_.advance(kUploadBytesPerFrame);
+    }
+    if (!prefetched_.ready(fullPath)) {
+        return false;
+    }
+    TexelSurvey survey;
+    SDL_Surface* surface = prefetched_.take(fullPath, survey);
+    if (!surface) {
+        return true;  // not prefetched, or not decodable: loadTexture() decodes it, or says why not
+    }
+    if (!upload_.start(renderer_, fullPath, surface, std::move(survey))) {
+        SDL_FreeSurface(surface);
+        return true;
+    }
+    return false;  // making the texture is this frame's share
+}
+
 unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) {
+    if (upload_.holds(fullPath)) {
+        TexelSurvey uploaded;
+        SDL_Texture* texture = upload_.finish(uploaded, width, height);
+        const unsigned handle = textures_.add(texture, std::move(uploaded));
+        if (prefetched_.allTaken()) {
+            returnFreedPictureMemory();
+        }
+        return handle;
+    }
     TexelSurvey survey;
     SDL_Surface* surface = prefetched_.take(fullPath, survey);
     const bool lastPrefetched = surface && prefetched_.allTaken();
@@ -138,10 +172,10 @@ void SdlGraphicsDevice::setFrameTransform(const FrameTransform& transform) {
 
 void SdlGraphicsDevice::render(const Renderer& list) {
     const bool cleared = drawer_.startFrame(list);
-    if (drawer_.software() && redraw_.redraw(list, drawer_, cleared)) {
-        return;
+    if (!(drawer_.software() && redraw_.redraw(list, drawer_, cleared))) {
+        drawer_.drawWhole(list, cleared);
     }
-    drawer_.drawWhole(list, cleared);
+    drawer_.makeOnePrepared();
 }
 
 void SdlGraphicsDevice::setClipRect(bool enabled, Rect framePixels) { drawer_.setClipRect(enabled, framePixels); }

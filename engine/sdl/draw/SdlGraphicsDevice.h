@@ -13,6 +13,7 @@
 #include "sdl/draw/PicturePrefetch.h"
 #include "sdl/draw/TexelSurvey.h"
 #include "sdl/draw/TextureTable.h"
+#include "sdl/draw/TextureUpload.h"
 
 namespace engine {
 
@@ -28,11 +29,13 @@ public:
 
     // Decodes them on worker threads; loadTexture() then takes the decoded picture.
     void prefetch(const std::vector<std::string>& fullPaths) override;
+    bool loadAhead(const std::string& fullPath) override;
     unsigned loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) override;
     unsigned createTextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8Text, int hAlign,
                                int& width, int& height, std::string& error) override;
     void destroyTexture(unsigned handle) override;
     void render(const Renderer& list) override;
+    void prepare(const Renderer& list) override { drawer_.prepare(list); }
     void setFrameTransform(const FrameTransform& transform) override;
     // Something beside the list was drawn onto the output (an overlay): the next frame is
     // drawn whole, not only where its list changed.
@@ -58,6 +61,7 @@ private:
     SDL_Renderer* renderer_;
     FontCache fonts_;
     PicturePrefetch prefetched_;
+    TextureUpload upload_;  // of a picture loaded ahead
     TextureTable textures_;
     FrameDrawer drawer_;
     PartialRedraw redraw_;
