@@ -74,8 +74,8 @@ struct Bin {
     double upper;
     const char* name;
 };
-constexpr Bin kBins[] = {{1, "1"},   {2, "2"},       {4, "4"},      {8, "8"},
-                         {12, "12"}, {kFrameBudgetMs, "16.7"}, {33.3, "33"}, {66.7, "67"}};
+constexpr Bin kBins[] = {{1, "1"},     {2, "2"},    {4, "4"}, {8, "8"}, {12, "12"}, {kFrameBudgetMs, "16.7"},
+                         {33.3, "33"}, {66.7, "67"}};
 
 engine::Vec2 inWindow(engine::Vec2 design) {
     const engine::FrameTransform& transform = engine::Director::instance().getFrameTransform();
@@ -144,8 +144,7 @@ Figures measureWholeGame(engine::Size windowSize) {
     game.launch();
     const FrameTime first = game.frame();
     Figures figures;
-    figures.numbers["first_frame_ms"] =
-        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    figures.numbers["first_frame_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     figures.numbers["first_frame_draw_ms"] = first.drawSeconds * kMillisecondsPerSecond;
     std::vector<double> all;
     all.reserve(kGameFrames);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,54 @@ TEST(QuadTiling, CutsOnlyWhatTheFillerCannotTake) {
     EXPECT_EQ(engine::tilesPerSide(1920, 1080, 200), 2);  // colour alone needs a cut at full HD
     EXPECT_EQ(engine::tilesPerSide(1920, 1080, 4096), 4);
     EXPECT_EQ(engine::tilesPerSide(1e6f, 1e6f, 1e4f), 64);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture loaded ahead, its texture filled a band at a time over several calls, draws
+// the same bytes as one loaded at once; a picture never prefetched is ready at once.
+TEST_F(SdlDeviceTest, APictureLoadedAheadDrawsAsOneLoadedAtOnce) {
+    const int width = 1200, height = 1000;  // 4.8 MB: two bands
+    const std::string png = (test_support::programFolder() / "loaded-ahead.png").string();
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < width; ++x) {
+            row[x] = SDL_MapRGBA(picture->format, Uint8(x), Uint8(y), Uint8(x + y), Uint8(x * 7 + y * 3));
+        }
+    }
+    ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
+    SDL_FreeSurface(picture);
+    const auto drawn = [&](bool ahead, int& calls) {
+        engine::SoftwareTarget target({float(width), float(height)});
+        engine::SdlGraphicsDevice device(target.renderer());
+        calls = 0;
+        if (ahead) {
+            EXPECT_TRUE(device.loadAhead((test_support::programFolder() / "never-prefetched.png").string()));
+            device.prefetch({png});
+            while (!device.loadAhead(png) && calls < 5000) {  // waits for the decoder too
+                ++calls;
+                SDL_Delay(1);
+            }
+        }
+        int w = 0, h = 0;
+        std::string error;
+        const unsigned texture = device.loadTexture(png, w, h, error);
+        EXPECT_NE(texture, 0u) << error;
+        engine::Renderer list;
+        list.clear();
+        addQuad(list, texture, 0, 0, float(width), float(height), 255, 255, 255);
+        device.render(list);
+        SDL_RenderFlush(target.renderer());
+        const auto* pixels = static_cast<const Uint8*>(target.surface()->pixels);
+        return std::vector<Uint8>(pixels, pixels + target.surface()->pitch * target.surface()->h);
+    };
+    int aheadCalls = 0, atOnceCalls = 0;
+    const std::vector<Uint8> ahead = drawn(true, aheadCalls);
+    EXPECT_GE(aheadCalls, 2) << "made, then filled band by band";
+    EXPECT_TRUE(ahead == drawn(false, atOnceCalls));
 }
 
 }  // namespace
