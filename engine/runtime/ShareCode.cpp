@@ -223,20 +223,50 @@ bool step(std::int64_t& coordinate, std::uint64_t codedStep) {
     return coordinate > -kFarthest && coordinate < kFarthest;
 }
 
-bool readPoint(Reader& reader, bool exact, std::int64_t& lastX, std::int64_t& lastY, float& x, float& y) {
+// The shortest text of a point's coordinate given in sixteenths. Below 4096 pixels it is
+// the exact decimal (at most four places), which no shorter text reads back as: a float's
+// neighbours there lie closer than half a unit of the fourth place. Built directly, since
+// finding the shortest text by trial is what a long code's decoding would spend its time on.
+std::string sixteenthsText(std::int64_t sixteenths) {
+    constexpr std::int64_t kExactBelow = 4096 * 16;
+    if (sixteenths <= -kExactBelow || sixteenths >= kExactBelow) {
+        return floatText(static_cast<float>(sixteenths) / kSteps);
+    }
+    const std::uint64_t magnitude = static_cast<std::uint64_t>(sixteenths < 0 ? -sixteenths : sixteenths);
+    std::string text = (sixteenths < 0 ? "-" : "") + std::to_string(magnitude / 16);
+    std::uint64_t fraction = (magnitude % 16) * 625;  // ten-thousandths
+    if (fraction != 0) {
+        char places[5] = {};
+        for (int place = 3; place >= 0; --place, fraction /= 10)
+            places[place] = static_cast<char>('0' + fraction % 10);
+        std::string_view digits(places, 4);
+        text += '.';
+        text += digits.substr(0, digits.find_last_not_of('0') + 1);
+    }
+    return text;
+}
+
+// The point's two coordinates as the recorder writes them.
+bool readPoint(Reader& reader, bool exact, std::int64_t& lastX, std::int64_t& lastY, std::string& line) {
     if (exact) {
-        return reader.rawFloat(x) && reader.rawFloat(y);
+        float x = 0, y = 0, readBack = 0;
+        if (!reader.rawFloat(x) || !reader.rawFloat(y)) {
+            return false;
+        }
+        // Only a point a script reads (one it would refuse, a subnormal say, is no recording).
+        const std::string xText = floatText(x), yText = floatText(y);
+        if (!parseFloat(xText, readBack) || !parseFloat(yText, readBack)) {
+            return false;
+        }
+        line += " " + xText + " " + yText;
+        return true;
     }
     std::uint64_t dx = 0, dy = 0;
-    if (!reader.number(dx) || !reader.number(dy)) {
+    if (!reader.number(dx) || !reader.number(dy) || !step(lastX, dx) || !step(lastY, dy)) {
         return false;
     }
-    if (!step(lastX, dx) || !step(lastY, dy)) {
-        return false;
-    }
-    x = static_cast<float>(lastX) / kSteps;
-    y = static_cast<float>(lastY) / kSteps;
-    return std::isfinite(x) && std::isfinite(y);
+    line += " " + sixteenthsText(lastX) + " " + sixteenthsText(lastY);
+    return true;
 }
 
 bool readInputs(Reader& reader, std::string& replay) {
@@ -255,15 +285,11 @@ bool readInputs(Reader& reader, std::string& replay) {
         }
         frame += delta;
         std::string line = std::to_string(frame) + " " + std::string(kKinds[kind]);
-        if (isTouch(kind)) {
-            float x = 0, y = 0;
-            if (!readPoint(reader, exact, lastX, lastY, x, y)) {
-                return false;
-            }
-            line += " " + floatText(x) + " " + floatText(y);
+        if (isTouch(kind) && !readPoint(reader, exact, lastX, lastY, line)) {
+            return false;
         }
-        // Only a line the recorder could have written (no point beyond what a script reads).
-        if (!readInput(line) || replay.size() + line.size() >= kMaxReplay) {
+        // Each part of the line is in the recorder's spelling by its making.
+        if (replay.size() + line.size() >= kMaxReplay) {
             return false;
         }
         replay += line + '\n';
@@ -314,12 +340,24 @@ bool encodeShareCode(std::string_view replay, std::string& code, std::string& er
         rest.remove_prefix(newline + 1);
     }
     code = writer.base64();
+    if (code.size() > kMaxShareCodeLength) {
+        error = "the session is too long to share (a link of " + std::to_string(code.size()) +
+                " characters; a link holds at most " + std::to_string(kMaxShareCodeLength) + ")";
+        code.clear();
+        return false;
+    }
     return true;
 }
 
 bool decodeShareCode(std::string_view code, std::string& replay, std::string& error) {
     replay.clear();
+    if (code.size() > kMaxShareCodeLength) {
+        error = "the code is longer than any game's (" + std::to_string(code.size()) + " characters; at most " +
+                std::to_string(kMaxShareCodeLength) + ")";
+        return false;
+    }
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(code.size() * 3 / 4 + 1);
     if (!fromBase64(code, bytes)) {
         error = "the code has a character that is not in a replay code";
         return false;
