@@ -38,15 +38,15 @@ EMSCRIPTEN_KEEPALIVE void sketch_visibility(int hidden) {
 
 namespace web {
 
-void showClosingScreen() { EM_ASM(sketchPage.showClosingScreen();); }
-
-void saveStorage() { EM_ASM(sketchPage.saveStorage();); }
+void gameEnded() { EM_ASM(sketchPage.gameEnded();); }
 
 void offerShare(const std::string& code) { pageOfferShare(code.c_str()); }
 
 void withdrawShare() { EM_ASM(sketchPage.withdrawShare();); }
 
 void showWatching() { EM_ASM(sketchPage.showWatching();); }
+
+void showReplayEnd() { EM_ASM(sketchPage.showReplayEnd();); }
 
 void showReplayProblem(const std::string& why) { pageShowReplayProblem(why.c_str()); }
 

@@ -3,28 +3,13 @@
 #include <cstdio>
 
 #include "Browser.h"
-#include "core/Director.h"
-#include "core/Scene.h"
+#include "GameOverBoard.h"
 #include "runtime/ShareCode.h"
 #include "sdl/WindowRunner.h"
 
 namespace web {
 
 namespace {
-
-// The game-over board is a layer of its own over the play field while it shows.
-bool gameOverShown() {
-    const engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (!scene) {
-        return false;
-    }
-    for (const engine::Node* child : scene->getChildren()) {
-        if (child->getName() == "LayerGameOver") {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The header is all comment lines and the inputs follow it: a session whose last line is
 // a comment has had none.

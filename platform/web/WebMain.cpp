@@ -1,6 +1,6 @@
 // The game in a browser page: the window runner stepped by the browser's frame callback,
 // with the page's options (a script on a fixed step, the trace on the console), progress
-// in IndexedDB (mounted at /data by glue.js before main runs) and a closing screen at Exit.
+// in IndexedDB (read into /data by the page before main runs) and a closing screen at Exit.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -13,6 +13,7 @@
 #include "App/StartHook.h"
 #include "Browser.h"
 #include "DesktopHost.h"
+#include "GameOverBoard.h"
 #include "PageReplay.h"
 #include "PageSession.h"
 #include "WebScript.h"
@@ -28,6 +29,9 @@ constexpr const char* kDataDir = "/data";
 constexpr const char* kAssetsDir = "/assets";
 constexpr const char* kReplaysDir = "/data/replays";
 constexpr double kScriptStep = 1.0 / 60.0;
+// A watched game that ends elsewhere than on the board offers a way on this long after its
+// last input.
+constexpr unsigned long kStepsToWayOn = 120;
 
 // The page passes its query as words: "script FILE", "trace", "seed N", "lang CODE",
 // "size WxH", and from its fragment a shared game as "replay CODE" or the newest kept one
@@ -130,6 +134,7 @@ public:
         const bool running = runner_->stepFrame();
         ++frame_;
         if (session_) session_->afterFrame(frame_);
+        if (watching_) offerWayOnOncePlayedOut();
         countFrame();
         printTrace();
         if (script_) script_->printDumps();
@@ -170,6 +175,17 @@ private:
         return options;
     }
 
+    // The viewer's touches do not reach a watched game, the board's Retry neither: the page
+    // offers its own way on once the game has played out.
+    void offerWayOnOncePlayedOut() {
+        if (wayOnOffered_ || !runner_->replayFinished()) return;
+        if (!playedOutAt_) playedOutAt_ = runner_->steps();
+        if (web::gameOverShown() || runner_->steps() >= *playedOutAt_ + kStepsToWayOn) {
+            wayOnOffered_ = true;
+            web::showReplayEnd();
+        }
+    }
+
     // Elsewhere the trace counts the page's frames (a script's are steps, one a frame).
     void countFrame() {
         if (trace_ && !watching_) trace_->trace().setFrame(frame_);
@@ -184,19 +200,24 @@ private:
     FixedClock clock_;
     std::optional<engine::WindowRunner> runner_;
     std::optional<web::WebScript> script_;
-    std::optional<web::PageSession> session_;  // a game the player plays: kept, and shared once over
-    bool watching_ = false;                    // a shared game plays in place of the player
+    std::optional<web::PageSession> session_;   // a game the player plays: kept, and shared once over
+    bool watching_ = false;                     // a shared game plays in place of the player
+    std::optional<unsigned long> playedOutAt_;  // the step its last input went in
+    bool wayOnOffered_ = false;
     unsigned long frame_ = 0;
 };
 
 std::unique_ptr<WebGame> game;
 
+// At Exit, at a script's end, and when the page ends the game (another tab takes over, a
+// shared link opens in this tab).
 void endGame() {
-    emscripten_cancel_main_loop();
-    game->keepSession();
-    game.reset();  // the store's last flush happens here
-    web::saveStorage();
-    web::showClosingScreen();
+    if (game) {
+        emscripten_cancel_main_loop();
+        game->keepSession();
+        game.reset();  // the store's last flush happens here
+    }
+    web::gameEnded();
 }
 
 void browserFrame() {
@@ -231,6 +252,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sketch_pump() {
 extern "C" EMSCRIPTEN_KEEPALIVE void sketch_keep_session() {
     if (game) game->keepSession();
 }
+
+// The page ends the game: what has been played is kept and saved before the page moves on.
+extern "C" EMSCRIPTEN_KEEPALIVE void sketch_end() { endGame(); }
 
 // How many frames have run: what a test waits on.
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned long sketch_frame() { return game ? game->frameNumber() : 0; }

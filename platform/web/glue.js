@@ -1,54 +1,47 @@
 // The page's half of the browser build, run inside the module before the game's main():
 // options from the address (a shared game from its fragment), the script fetched into the
-// file system, progress kept in IndexedDB, and the browser's Back, tab visibility, first
-// tap, closing screen and what the page says about a shared game.
+// file system, progress kept in IndexedDB by the one tab that plays, and the browser's Back,
+// tab visibility, first tap, closing screen and what the page says about a shared game.
 var sketchPage = (function () {
   'use strict';
   var query = new URLSearchParams(location.search);
   var replayCode = location.hash.indexOf('#replay=') === 0 ? location.hash.slice('#replay='.length) : null;
   var replayNewest = location.hash === '#replay';  // the newest game kept on this browser
   var watching = replayCode !== null || replayNewest;
-  var saving = false;
-  var saveAgain = false;
+  var started = false;    // main() has run
   var ended = false;
+  var endedFor = 'exit';  // what the page does once the game has ended: see gameEnded
 
-  // IndexedDB gets the data folder's files after each change, one save at a time.
-  function saveStorage() {
-    if (saving) { saveAgain = true; return; }
-    saving = true;
-    FS.syncfs(false, function (error) {
-      saving = false;
-      if (error) console.warn('sketch-hoops: progress could not be saved to IndexedDB: ' + error);
-      if (saveAgain) { saveAgain = false; saveStorage(); }
+  var STORAGE_FAILED = {
+    QuotaExceededError: "Your progress can't be saved: this browser's storage is full. The game keeps trying.",
+    other: "Your progress can't be saved: this browser's storage is not available. The game keeps trying."
+  };
+
+  function sayStorage() {
+    sketchStorage.listen({
+      failed: function (error) {
+        var name = error && error.name;
+        sketchShare.note(STORAGE_FAILED[name] || STORAGE_FAILED.other, 8000);
+      },
+      recovered: function () { sketchShare.note('Your progress is saved again', 3000); }
     });
   }
 
-  // Every file the game writes into /data closes or is renamed into place: either saves.
-  function saveAfterWrites() {
-    var close = FS.close;
-    FS.close = function (stream) {
-      var written = stream && stream.path && stream.path.indexOf('/data/') === 0 && (stream.flags & 3);
-      var result = close.apply(this, arguments);
-      if (written) saveStorage();
-      return result;
-    };
-    var rename = FS.rename;
-    FS.rename = function (from, to) {
-      var result = rename.apply(this, arguments);
-      if (String(to).indexOf('/data/') === 0) saveStorage();
-      return result;
-    };
-  }
-
+  // The player's progress is read once this tab holds it; a shared game never touches it,
+  // and the newest kept game (#replay) is only read.
   function mountStorage() {
-    FS.mkdir('/data');
-    FS.mount(IDBFS, {}, '/data');
+    sayStorage();
+    if (replayCode !== null) {
+      FS.mkdir('/data');
+      return;
+    }
     addRunDependency('sketch-storage');
-    FS.syncfs(true, function (error) {
-      if (error) console.warn('sketch-hoops: no saved progress could be read from IndexedDB: ' + error);
-      saveAfterWrites();
-      removeRunDependency('sketch-storage');
-    });
+    function load() {
+      document.getElementById('elsewhere').hidden = true;
+      sketchStorage.load(function () { removeRunDependency('sketch-storage'); });
+    }
+    if (replayNewest) { load(); return; }
+    sketchTabs.take(load, function () { document.getElementById('elsewhere').hidden = false; });
   }
 
   // ?script=URL (relative to the page) is fetched before the game starts.
@@ -143,14 +136,100 @@ var sketchPage = (function () {
     addEventListener('pointerup', unlock, true);
   }
 
-  function showClosingScreen() {
+  // The game has ended (Exit, another tab took over, a shared link opened here) and has
+  // written its last; once that is saved the tab lets go of the progress.
+  function gameEnded() {
     ended = true;
     sketchShare.withdraw();
-    document.getElementById('canvas').style.display = 'none';
-    document.getElementById('closing').hidden = false;
+    if (endedFor !== 'replay') {
+      document.getElementById('canvas').style.display = 'none';
+      document.getElementById(endedFor === 'elsewhere' ? 'moved' : 'closing').hidden = false;
+    }
+    sketchStorage.whenSaved(function () {
+      sketchTabs.release();
+      if (endedFor === 'replay') location.reload();
+    });
   }
 
-  function showWatching() { document.getElementById('watching').hidden = false; }
+  // Asked before the game has started, it ends as soon as it has.
+  function endGameFor(reason) {
+    if (ended) return;
+    endedFor = reason;
+    if (started) Module._sketch_end();
+  }
+
+  function gameStarted() {
+    started = true;
+    if (endedFor !== 'exit') Module._sketch_end();
+  }
+
+  // A shared link pasted into this tab's address only changes the fragment: a watched game
+  // gives way to it at once, a game being played first keeps what has been played.
+  function followSharedLinks() {
+    addEventListener('hashchange', function () {
+      if (watching || ended) {
+        location.reload();
+      } else if (location.hash.indexOf('#replay') === 0) {
+        endGameFor('replay');
+      }
+    });
+  }
+
+  // Where the game's frame lies in the window: it has the shape of the window the game
+  // started in, held within 5:4 and 16:9, fitted into the window.
+  function frameOf(shape) {
+    var width = Math.min(innerWidth, innerHeight * shape);
+    var height = width / shape;
+    return { left: (innerWidth - width) / 2, top: (innerHeight - height) / 2, width: width, height: height };
+  }
+
+  function startShape() { return Math.min(16 / 9, Math.max(5 / 4, innerWidth / Math.max(1, innerHeight))); }
+
+  // The banner sits in the sky between the board's lives and the pause button, where none
+  // of the play happens, in a size that keeps it on one line there.
+  function placeBanner(frame) {
+    var banner = document.getElementById('watching');
+    banner.style.left = (frame.left + frame.width * 0.615) + 'px';
+    banner.style.top = (frame.top + frame.height * 0.025) + 'px';
+    banner.style.fontSize = Math.max(11, Math.min(18, frame.height * 0.036)) + 'px';
+  }
+
+  // The page's short notes (a link copied, progress not kept) go below the sky's banner
+  // row, clear of the board and its lives.
+  function placeNote(frame) {
+    var note = document.getElementById('shared');
+    note.style.left = (frame.left + frame.width * 0.615) + 'px';
+    note.style.top = (frame.top + frame.height * 0.14) + 'px';
+    note.style.maxWidth = (frame.width * 0.56) + 'px';
+  }
+
+  // The way on takes the place of the final board's Retry, at the frame's middle.
+  function placeReplayEnd(frame) {
+    var end = document.getElementById('replay-end');
+    end.style.left = (frame.left + frame.width / 2) + 'px';
+    end.style.top = (frame.top + frame.height / 2) + 'px';
+    end.style.fontSize = Math.max(13, Math.min(26, frame.height * 0.045)) + 'px';
+  }
+
+  function followFrame(place) {
+    var shape = startShape();
+    place(frameOf(shape));
+    addEventListener('resize', function () { place(frameOf(shape)); });
+  }
+
+  function showWatching() {
+    followFrame(placeBanner);
+    document.getElementById('watching').hidden = false;
+  }
+
+  // The watched game has played out: the board's own buttons are not the viewer's.
+  function showReplayEnd() {
+    document.getElementById('watching').hidden = true;
+    followFrame(placeReplayEnd);
+    document.getElementById('replay-end').hidden = false;
+  }
+
+  document.getElementById('watch-again').addEventListener('click', function () { location.reload(); });
 
   function showReplayProblem(why) {
     console.error('sketch-hoops: this game cannot be played back: ' + why);
@@ -159,15 +238,22 @@ var sketchPage = (function () {
     document.getElementById('unplayable').hidden = false;
   }
 
-  // Another shared link pasted into this tab's address only changes the fragment.
-  if (watching) addEventListener('hashchange', function () { location.reload(); });
+  followSharedLinks();
+  sketchTabs.onHandOver(function () { endGameFor('elsewhere'); });
+  document.getElementById('play-here').addEventListener('click', sketchTabs.askToHandOver);
+  document.getElementById('play-here-again').addEventListener('click', function () {
+    sketchTabs.askToHandOver();
+    location.reload();
+  });
 
   Module.canvas = document.getElementById('canvas');
   Module.arguments = pageArguments();
   Module.preRun = (Module.preRun || []).concat([mountStorage, fetchScript, waitForLandscape]);
+  Module.postRun = (Module.postRun || []).concat([gameStarted]);
   Module.print = function (line) { console.log(line); };
   Module.printErr = function (line) { console.warn(line); };
   Module.onRuntimeInitialized = function () {
+    followFrame(placeNote);  // the game lays out on this window's shape now
     trapBack();
     followVisibility();
     firstTap();
@@ -175,10 +261,10 @@ var sketchPage = (function () {
   // What has been played of this session is kept before the page goes.
   addEventListener('pagehide', function () {
     if (runtimeInitialized && !ended) Module._sketch_keep_session();
-    if (typeof FS !== 'undefined') saveStorage();
+    sketchStorage.saveNow();
   });
 
-  return { saveStorage: saveStorage, showClosingScreen: showClosingScreen,
+  return { gameEnded: gameEnded,
            offerShare: sketchShare.offer, withdrawShare: sketchShare.withdraw,
-           showWatching: showWatching, showReplayProblem: showReplayProblem };
+           showWatching: showWatching, showReplayEnd: showReplayEnd, showReplayProblem: showReplayProblem };
 })();

@@ -11,12 +11,13 @@ var sketchShare = (function () {
 
   function link() { return location.origin + location.pathname + '#replay=' + code; }
 
-  function note(text) {
+  // A short word at the top of the page, for `ms` (2.5 s unless told).
+  function note(text, ms) {
     var shown = element('shared');
     shown.textContent = text;
     shown.hidden = false;
     clearTimeout(noteTimer);
-    noteTimer = setTimeout(function () { shown.hidden = true; }, 2500);
+    noteTimer = setTimeout(function () { shown.hidden = true; }, ms || 2500);
   }
 
   // The clipboard of old, for a page the asynchronous one refuses.
@@ -67,5 +68,5 @@ var sketchShare = (function () {
   // The module's script comes last in the page: the button is there by now.
   element('share').addEventListener('click', share);
 
-  return { offer: offer, withdraw: withdraw, link: link };
+  return { offer: offer, withdraw: withdraw, link: link, note: note };
 })();

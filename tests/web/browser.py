@@ -40,7 +40,7 @@ addEventListener('unhandledrejection', (event) => window.__sketch.errors.push('u
 class Page:
     """One browser with the page open at a size in CSS pixels (device pixel ratio `scale`)."""
 
-    def __init__(self, base_url, query="", width=1280, height=720, touch=False, start=True, scale=1):
+    def __init__(self, base_url, query="", width=1280, height=720, touch=False, start=True, before="", scale=1):
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--use-angle=swiftshader",
@@ -54,13 +54,20 @@ class Page:
         self.base_url = base_url
         self.lines = []
         self.errors = []
-        self.cdp("Emulation.setDeviceMetricsOverride",
-                 {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
-        if touch:
-            self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
-        self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": COLLECTOR})
+        self.touch_screen = touch
+        self.before = before
+        self.scale = scale
+        self._prepare_window()
         if start:
             self.open(query)
+
+    def _prepare_window(self):
+        """The size, the touch screen and the collector, in the window the calls here drive."""
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": self.width, "height": self.height, "deviceScaleFactor": self.scale, "mobile": self.touch_screen})
+        if self.touch_screen:
+            self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": COLLECTOR + self.before})
 
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
@@ -75,6 +82,20 @@ class Page:
 
     def close(self):
         self.driver.quit()
+
+    def open_window(self, query=""):
+        """The page in a second window of the same browser (its storage and locks shared),
+        which becomes the one the calls here drive; returns the first window's handle."""
+        first = self.driver.current_window_handle
+        self.collect()
+        self.driver.switch_to.new_window("window")
+        self._prepare_window()
+        self.driver.get(self.base_url + "index.html" + query)
+        return first
+
+    def switch_to(self, handle):
+        self.collect()
+        self.driver.switch_to.window(handle)
 
     def collect(self):
         """Moves the page's new console lines and errors here."""

@@ -28,6 +28,7 @@ SMALL = (1280, 720)
 # A new player on the emulated phone: the page draws its title and progress from these
 # bytes alone, well within a second on its link (9 Mbit/s, 60 ms a request).
 PAGE_BYTES_BUDGET = 64 * 1024
+PHONE = (915, 412)
 
 
 def scene(page, name):
@@ -71,6 +72,34 @@ Object.defineProperty(navigator, 'clipboard', {configurable: true, value: {
 """
 
 
+# Makes the page's IndexedDB refuse to open, as a browser that blocks a site's storage does,
+# until the test sets window.__storageBlocked to false.
+BLOCKED_STORAGE = """
+window.__storageBlocked = true;
+window.__realIndexedDB = window.indexedDB;
+Object.defineProperty(window, 'indexedDB', {configurable: true, get() {
+  if (window.__storageBlocked) throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+  return window.__realIndexedDB;
+}});
+"""
+
+# The store file as the page's IndexedDB holds it ("" when it holds none), blocked or not.
+STORED_STORE = """
+const done = arguments[arguments.length - 1];
+const request = (window.__realIndexedDB || indexedDB).open('/data');
+request.onerror = () => done('');
+request.onsuccess = () => {
+  const db = request.result;
+  if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); done(''); return; }
+  const get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get('/data/store.xml');
+  get.onsuccess = () => { db.close(); done(get.result ? new TextDecoder().decode(get.result.contents) : ''); };
+  get.onerror = () => { db.close(); done(''); };
+};
+"""
+
+SAVE_FAILED = "progress could not be saved"
+
+
 def expect(condition, message):
     if not condition:
         raise AssertionError(message)
@@ -80,8 +109,8 @@ class Checks:
     def __init__(self, site, base, game, work, shots):
         self.site, self.base, self.game, self.work, self.shots = site, base, game, work, shots
 
-    def page(self, query="", size=SMALL, touch=False):
-        return browser.Page(self.base, query, size[0], size[1], touch)
+    def page(self, query="", size=SMALL, touch=False, start=True, before=""):
+        return browser.Page(self.base, query, size[0], size[1], touch, start, before)
 
     def shot(self, page, name):
         return page.screenshot(os.path.join(self.shots, name))
@@ -127,6 +156,8 @@ class Checks:
             best = [line for line in trace if line["ev"] == "store" and line["key"] == "bestscore"]
             expect(best and best[-1]["value"] == 1, "the best score 1 is stored: %s" % best)
             expect(any(line["ev"] == "store_flush" for line in trace), "the store is flushed")
+            expect(not [line for line in page.lines if SAVE_FAILED in line],
+                   "every save reaches IndexedDB: %s" % [line for line in page.lines if SAVE_FAILED in line])
             board = scene(page, "after_score.json").board()
             expect(board == "001/001", "the board reads 001/001: %s" % board)
             area = (40, 667, 200, 700)
@@ -354,8 +385,14 @@ class Checks:
             names, kept = self.stored_replay(page)
             expect(names == ["session-000001.replay", "session-000002.replay"] and kept.endswith(" background\n"),
                    "the hidden tab's session is kept: %s %r" % (names, (kept or "")[-60:]))
-            # index.html#replay plays the newest kept game back.
+            # The share link pasted into this tab as it plays: what was played is kept, and the link plays.
             page.set_hidden(False)
+            page.touch("touchStart", 100, 100)
+            page.touch("touchEnd", 100, 100)
+            page.driver.execute_script("location.hash = arguments[0]", "#replay=" + code)
+            page.wait(lambda: page.step() > 30 and page.shown("watching"), "the pasted link's game", timeout=60)
+            expect(page.driver.execute_script("return location.hash") == "#replay=" + code, "the tab plays the link")
+            # index.html#replay plays the newest kept game back: the one played before the paste.
             page.open("#replay")
             page.wait_step(30)
             expect(page.shown("watching") and not page.shown("unplayable"), "#replay plays the newest game")
@@ -382,7 +419,14 @@ class Checks:
             self.shot(watching, "replay_playing.png")
             expect(watching.shown("watching"), "the page says a shared game is playing")
             watching.wait_step(end)
+            watching.wait(lambda: watching.shown("replay-end"), "the way on at the end of the game", timeout=30)
             self.shot(watching, "replay_end.png")
+            left, top, right, bottom = watching.driver.execute_script(
+                "const r = document.getElementById('replay-end').getBoundingClientRect();"
+                "return [r.left, r.top, r.right, r.bottom]")
+            expect(left < 1600 * 0.4 and right > 1600 * 0.6 and top < 900 * 0.45 and bottom > 900 * 0.55,
+                   "the way on covers the board's Retry: %s" % [left, top, right, bottom])
+            expect(not watching.shown("watching"), "and the banner has gone")
             ours = [same_folder(line) for line in watching.trace() if line["f"] < end]
             theirs = [same_folder(line) for line in native.trace if line["f"] < end]
             differing = [(a, b) for a, b in zip(ours, theirs) if a != b]
@@ -394,8 +438,89 @@ class Checks:
             expect(untouched == [False, False], "watching leaves the viewer's progress alone: %s" % untouched)
             expect(not watching.shown("share"), "a watched game offers no share of its own")
             self.no_errors(watching)
+            watching.driver.execute_script("document.getElementById('watch-again').click()")
+            watching.wait(lambda: 0 <= watching.step() < end and watching.shown("watching"),
+                          "the game watched again from its start", timeout=60)
         finally:
             watching.close()
+
+        # On a phone held sideways the banner stays in the sky, clear of the board, its
+        # lives and the pause button: the game's frame is 16:9 between paper margins there.
+        phone = self.page("#replay=" + code, size=PHONE, touch=True)
+        try:
+            phone.wait_step(455)
+            self.shot(phone, "replay_banner_phone.png")
+            banner = phone.driver.execute_script(
+                "const r = document.getElementById('watching').getBoundingClientRect(); return [r.left, r.right]")
+            frame_width = PHONE[1] * 16 / 9
+            frame_left = (PHONE[0] - frame_width) / 2
+            lives_end, pause_start = frame_left + 0.31 * frame_width, frame_left + 0.92 * frame_width
+            expect(banner[0] >= lives_end and banner[1] <= pause_start,
+                   "the banner %s lies between the lives (to %.0f) and the pause button (from %.0f)"
+                   % (banner, lives_end, pause_start))
+            self.no_errors(phone)
+        finally:
+            phone.close()
+
+    def _stored_store(self, page):
+        page.driver.set_script_timeout(30)
+        return page.driver.execute_async_script(STORED_STORE)
+
+    def _note(self, page):
+        return page.driver.execute_script(
+            "const note = document.getElementById('shared'); return note.hidden ? '' : note.textContent")
+
+    def full_or_blocked_storage_is_said_once_and_saving_resumes(self):
+        """A 1-byte quota, then the quota back; IndexedDB refusing to open, then opening. Each
+        time the game plays on, the page says once that progress is not kept, keeps trying,
+        and says when a save has gone through, which then holds the score."""
+        origin = self.base.rstrip("/")
+        for name, before, let_go in (
+                ("full", "", lambda page: page.cdp("Storage.overrideQuotaForOrigin", {"origin": origin})),
+                ("blocked", BLOCKED_STORAGE,
+                 lambda page: page.driver.execute_script("window.__storageBlocked = false"))):
+            page = self.page(start=False, before=before)
+            try:
+                if name == "full":
+                    page.cdp("Storage.overrideQuotaForOrigin", {"origin": origin, "quotaSize": 1})
+                page.open(self.script_query("score_then_wait.script"))
+                page.wait(lambda: "can't be saved" in self._note(page), "the word that progress is not kept (%s)" % name,
+                          timeout=120)
+                self.shot(page, "storage_%s.png" % name)
+                page.wait_frame(620)  # past the score and the store's writes
+                time.sleep(4)  # a few tries more
+                failures = [line for line in page.lines if SAVE_FAILED in line or "no saved progress could be read" in line]
+                expect(len(failures) == 1, "the failure is said once (%s): %s" % (name, failures))
+                expect(self._stored_store(page) == "", "nothing reached the database (%s)" % name)
+                let_go(page)
+                page.wait(lambda: "saved again" in self._note(page), "the word that saving works again (%s)" % name,
+                          timeout=60)
+                stored = self._stored_store(page)
+                expect('key="bestscore" type="int" value="1"' in stored, "the score is saved (%s): %r" % (name, stored))
+                self.no_errors(page)
+            finally:
+                page.close()
+
+    def a_second_tab_waits_while_the_first_plays_and_can_take_over(self):
+        page = self.page(self.script_query("score_then_wait.script"))
+        try:
+            page.wait_frame(620)  # the best score 1 is stored
+            first = page.open_window(self.script_query("start_screen.script"))
+            page.wait(lambda: page.shown("elsewhere"), "the second tab's word that the game is open elsewhere", 60)
+            time.sleep(2)
+            expect(page.frame() <= 0, "the second tab does not play meanwhile (frame %s)" % page.frame())
+            self.shot(page, "second_tab.png")
+            page.driver.execute_script("document.getElementById('play-here').click()")
+            page.wait_frame(335)
+            board = scene(page, "start.json").board()
+            expect(board == "001/000", "the second tab plays on from the first one's best: %s" % board)
+            self.no_errors(page)
+            page.switch_to(first)
+            expect(page.shown("moved") and not page.shown("closing"), "the first tab says the game went on elsewhere")
+            self.shot(page, "moved_to_another_tab.png")
+            self.no_errors(page)
+        finally:
+            page.close()
 
     def damaged_share_link_is_named_on_the_page(self):
         page = self.page("#replay=AAAA")
