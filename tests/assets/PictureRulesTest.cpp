@@ -2,6 +2,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -83,6 +84,33 @@ TEST(Sky, IsAloneAtTheTopLeftAndBigEnough) {
     EXPECT_EQ(sky.y, 0);
     EXPECT_GE(sky.width * 8, 1920);
     EXPECT_GE(sky.height, 679);
+}
+
+// The trees' picture is 330 high with its top at design 903; the far bushes along its foot
+// reach 613. Every crown must end under the top edge, where it would be cut flat, and the row
+// must not be one wall of equal trees: the skyline's higher tenth stands 100 or more over its
+// lower tenth.
+TEST(Trees, CrownsEndUnderThePictureTopAtDifferentHeights) {
+    cairo_surface_t* trees =
+        cairo_image_surface_create_from_png(assetPath("res/objects/event/ev06/ev06@1920.png").c_str());
+    ASSERT_EQ(cairo_surface_status(trees), CAIRO_STATUS_SUCCESS);
+    const unsigned char* pixels = cairo_image_surface_get_data(trees);
+    const int stride = cairo_image_surface_get_stride(trees), width = cairo_image_surface_get_width(trees);
+    auto opaque = [&](int x, int y) { return pixels[y * stride + 4 * x + 3] > 127; };  // alpha, the high byte
+    constexpr int kTop = 903, kOverBushes = 903 - 622;
+    std::vector<int> skyline;
+    for (int x = 0; x < width; ++x) {
+        EXPECT_FALSE(opaque(x, 0)) << "a crown touches the top edge at x " << x;
+        for (int y = 0; y < kOverBushes; ++y)
+            if (opaque(x, y)) {
+                skyline.push_back(kTop - y);
+                break;
+            }
+    }
+    ASSERT_GT(skyline.size(), static_cast<size_t>(width / 2));
+    std::sort(skyline.begin(), skyline.end());
+    EXPECT_GE(skyline[skyline.size() * 9 / 10] - skyline[skyline.size() / 10], 100);
+    cairo_surface_destroy(trees);
 }
 
 // At 2.2 times the X scale the fullest puff must hide a 16:9 and a 16:10 window.

@@ -7,12 +7,12 @@ struct Colour {
     double g = 0;
     double b = 0;
     double a = 1;
-    Colour withAlpha(double alpha) const { return {r, g, b, alpha}; }
+    constexpr Colour withAlpha(double alpha) const { return {r, g, b, alpha}; }
     // Towards `other` by t, alpha kept: a tint thinned with paper, a shade deepened.
-    Colour mixedWith(Colour other, double t) const {
+    constexpr Colour mixedWith(Colour other, double t) const {
         return {r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t, a};
     }
-    Colour darker(double k) const { return {r * (1 - k), g * (1 - k), b * (1 - k), a}; }
+    constexpr Colour darker(double k) const { return {r * (1 - k), g * (1 - k), b * (1 - k), a}; }
 };
 
 // One palette for every picture: graphite on warm white paper, with the few

@@ -29,6 +29,9 @@ std::vector<Picture> hudPictures();    // ball button, gauge, score board, life 
 std::vector<Picture> ballPictures();   // ball, shadows, ball basket
 std::vector<Picture> courtPictures();  // white ground, goal
 std::vector<Picture> eventPictures();  // scenery events 1, 2, 3, 5, 6, 7, 11
-std::vector<Picture> hostPictures();   // the desktop host's paper sheet, marks and thumbnails
+
+// The drawing of scenery event 6, in design coordinates.
+void drawTrees(Pencil& p);
+std::vector<Picture> hostPictures();  // the desktop host's paper sheet, marks and thumbnails
 
 }  // namespace assetgen

@@ -1,5 +1,5 @@
-// The scenery events, sketched in over the white ground one after another: court
-// line, fence, boxwood, grass, trees, court colour, buildings. Each is drawn in
+// The scenery events, sketched in over the paper ground one after another: court
+// line, fence, boxwood, grass, trees (Trees.cpp), court colour, buildings. Each is drawn in
 // design coordinates around its place on the court.
 #include <cmath>
 #include <string>
@@ -106,36 +106,6 @@ void drawGrass(Pencil& p) {
         for (int k = -1; k <= 1; ++k)
             p.line({x, y}, {x + k * 6 + layout.jitter(2), y + layout.range(10, 22)}, blade);
     }
-}
-
-// A low line of far bushes where the trunks meet the ground: it hides the paper
-// between the boxwood and the horizon of the sky.
-void drawFarBushes(Pencil& p) {
-    Rng layout(Rng::seedFromName("far bush layout"));
-    std::vector<Vec> band{{1956, 574}, {0, 574}};
-    for (double x = 0; x < 1966; x += layout.range(18, 34))
-        band.push_back({x, 606 + layout.jitter(7)});
-    p.shape(band, palette::hedgeGreen.mixedWith(palette::skyBlue, 0.35), {.width = 1.8, .darkness = 0.55});
-    p.hatch(band, {.angle = 120, .spacing = 6, .darkness = 0.2, .cross = true});
-}
-
-void drawTrees(Pencil& p) {
-    Rng layout(Rng::seedFromName("tree layout"));
-    for (double x = 40; x < 1956; x += layout.range(150, 210)) {
-        double trunkTop = layout.range(690, 740);
-        p.shape(rectPoints(x - 9, 580, 18, trunkTop - 580), palette::woodBrown, {.width = 2.4});
-        p.hatch(rectPoints(x - 9, 580, 18, trunkTop - 580), {.angle = 90, .spacing = 4, .darkness = 0.3});
-        double crownR = layout.range(70, 100);
-        Vec crown{x + layout.jitter(10), trunkTop + crownR * 0.7};
-        for (int i = 0; i < 4; ++i) {
-            Vec lump = crown + polar(crownR * 0.5, 45 + 90.0 * i);
-            p.blob(lump, crownR * 0.65, crownR * 0.58, palette::leafGreen.withAlpha(0.95), {.width = 2.4});
-        }
-        p.blob(crown, crownR * 0.7, crownR * 0.62, palette::leafGreen, {.width = 2});
-        p.hatch(ellipsePoints(crown + Vec{crownR * 0.2, -crownR * 0.3}, crownR * 0.8, crownR * 0.5),
-                {.angle = 50, .spacing = 6, .darkness = 0.25, .cross = true});
-    }
-    drawFarBushes(p);
 }
 
 void drawBuildings(Pencil& p) {
