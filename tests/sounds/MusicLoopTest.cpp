@@ -71,4 +71,17 @@ TEST_F(MusicLoopTest, NeverDropsOut) {
     }
 }
 
+// Nor does the park sink low in either ear: no 400 ms of either channel is under -45 dB RMS,
+// under which it is lost between the birds at an everyday volume.
+TEST_F(MusicLoopTest, NeverFallsUnderTheQuietFloor) {
+    const auto window = static_cast<std::size_t>(0.4 * audio.sampleRate);
+    for (std::size_t channel = 0; channel < audio.channels.size(); ++channel) {
+        const std::vector<float>& samples = audio.channels[channel];
+        for (std::size_t begin = 0; begin + window <= samples.size(); begin += window) {
+            EXPECT_GT(20.0 * std::log10(rms(samples, begin, begin + window)), -45.0)
+                << "channel " << channel << " at " << static_cast<double>(begin) / audio.sampleRate << " s";
+        }
+    }
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ constexpr float kSeamSeconds = 4.0f;
 // Gusts with periods that divide the loop, so the gust pattern itself comes round again.
 float gust(float t, float phase) {
     const float turn = kTwoPi * t / (kLoopSeconds / 10.0f) + phase;
-    return 0.7f + 0.3f * std::sin(turn) * std::sin(0.5f * turn + 1.0f);
+    return 0.8f + 0.2f * std::sin(turn) * std::sin(0.5f * turn + 1.0f);
 }
 
 // One layer of filtered noise, `kSeamSeconds` longer than the loop and folded into it.
@@ -45,20 +45,20 @@ Samples makeLayer(const NoiseLayer& layer) {
 }
 
 // The air moving between the trees.
-float windLevel(float t, float phase) { return 0.32f * gust(t, phase); }
+float windLevel(float t, float phase) { return 0.38f * gust(t, phase); }
 
-// Leaves rustle only when a gust is strong enough to stir them.
+// Leaves rustle harder as a gust stirs them, and some always flutter.
 float leavesLevel(float t, float phase) {
     const float stir = std::fmax(gust(t, phase) - 0.55f, 0.0f) / 0.45f;
-    return 0.07f * stir * stir * (0.8f + 0.2f * std::sin(kTwoPi * t / (kLoopSeconds / 66.0f) + phase));
+    return 0.26f * (0.5f + 0.5f * stir * stir) * (0.8f + 0.2f * std::sin(kTwoPi * t / (kLoopSeconds / 66.0f) + phase));
 }
 
 // The town beyond the park: a low, even murmur of traffic.
-float trafficLevel(float, float) { return 0.12f; }
+float trafficLevel(float, float) { return 0.16f; }
 
 // The hush of a city park, voices and life too far to make out: an even floor under
 // everything, so the park never falls silent between gusts and birds.
-float hushLevel(float, float) { return 0.06f; }
+float hushLevel(float, float) { return 0.26f; }
 
 constexpr NoiseLayer kLayers[] = {
     {0x3141u, 380.0f, 0.6f, true, windLevel, 0.0f},     {0x2718u, 380.0f, 0.6f, true, windLevel, 1.3f},
