@@ -5,17 +5,13 @@
 #include <stdexcept>
 
 #include "core/Application.h"
-#include "core/AudioEngine.h"
 #include "core/Director.h"
-#include "core/KeyValueStore.h"
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "core/TemporaryFolder.h"
-#include "headless/SceneDump.h"
-#include "headless/Trace.h"
-#include "headless/TracingAudio.h"
-#include "headless/TracingHost.h"
 #include "runtime/GameSession.h"
+#include "runtime/SceneDump.h"
+#include "runtime/SessionTrace.h"
 #include "runtime/SilentAudio.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlView.h"
@@ -64,13 +60,12 @@ struct HeadlessRunner::State {
         libraries(false),
         target(targetFor(options)),
         device(deviceFor(target.get())),
-        trace(options.tracePath, options.keepTrace),
-        tracingAudio(silentAudio, trace),
-        fallbackHost(defaultHost()),
-        tracingHost(fallbackHost, trace) {
-        if (!options.tracePath.empty() && !trace.isFileOpen()) {
-            throw std::runtime_error("cannot create the trace file " + options.tracePath);
-        }
+        // The trace comes first, so that what opening the store logs is traced too.
+        tap(options.tracePath, options.keepTrace),
+        trace(tap.trace()),
+        fallbackHost(defaultHost()) {
+        tap.tapAudio(silentAudio);
+        tap.tapHost(fallbackHost, {});
         if (options.simulateOnly) {
             options.skipDrawing = true;
         }
@@ -84,11 +79,10 @@ struct HeadlessRunner::State {
     std::unique_ptr<SoftwareTarget> target;  // null in a simulation
     std::unique_ptr<GraphicsDevice> device;
     std::vector<std::unique_ptr<SdlView>> views;
-    Trace trace;
     SilentAudio silentAudio;
-    TracingAudio tracingAudio;
+    SessionTrace tap;
+    Trace& trace;
     Host& fallbackHost;
-    TracingHost tracingHost;
     std::optional<GameSession> session;
     unsigned long frame = 0;
     bool quitRequested = false;
@@ -96,18 +90,9 @@ struct HeadlessRunner::State {
 
 HeadlessRunner::HeadlessRunner(RunOptions options) : state_(std::make_unique<State>(std::move(options))) {
     State& s = *state_;
-    // The observers come first, so that what opening the store logs is traced too.
-    setLogSink([&s](const std::string& line) { s.trace.log(line); });
-    KeyValueStore::instance().setObserver(
-        [&s](const std::string& key, const std::string& value) { s.trace.storeWrite(key, value); },
-        [&s] { s.trace.storeFlush(); });
-    Director& director = Director::instance();
-    director.setOperationObserver([&s](const char* op) { s.trace.director(op); });
-    AudioEngine::set(&s.tracingAudio);
-    Host::set(&s.tracingHost);
-
     s.session.emplace(s.options);
 
+    Director& director = Director::instance();
     director.setGraphicsDevice(s.device.get());
     director.setFrameForWindow(s.options.windowSize);
     director.setSkipDrawing(s.options.skipDrawing);
@@ -117,12 +102,8 @@ HeadlessRunner::HeadlessRunner(RunOptions options) : state_(std::make_unique<Sta
     });
 }
 
-HeadlessRunner::~HeadlessRunner() {
-    state_->session.reset();
-    Director::instance().setOperationObserver(nullptr);
-    KeyValueStore::instance().setObserver(nullptr, nullptr);
-    setLogSink(nullptr);
-}
+// The session ends while the trace still looks on: its last store writes are traced.
+HeadlessRunner::~HeadlessRunner() { state_->session.reset(); }
 
 void HeadlessRunner::launch() {
     State& s = *state_;
@@ -210,14 +191,14 @@ const std::string& HeadlessRunner::traceError() const { return state_->trace.wri
 
 std::size_t HeadlessRunner::countTrace(const std::string& needle) const { return state_->trace.count(needle); }
 
-void HeadlessRunner::setHost(Host* host) { state_->tracingHost.setInner(host ? *host : state_->fallbackHost); }
+void HeadlessRunner::setHost(Host* host) { state_->tap.retargetHost(host ? *host : state_->fallbackHost); }
 
 void HeadlessRunner::requestQuit() { state_->quitRequested = true; }
 
 bool HeadlessRunner::isQuitRequested() const { return state_->quitRequested; }
 
 void HeadlessRunner::setEventNumberSource(std::function<int()> source) {
-    state_->tracingHost.setEventNumberSource(std::move(source));
+    state_->tap.setEventNumberSource(std::move(source));
 }
 
 }  // namespace engine

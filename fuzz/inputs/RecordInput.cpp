@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "DesktopHostUnlocks.h"
 #include "FuzzInputs.h"
-#include "Leaderboard.h"
+#include "host/HostUnlocks.h"
+#include "host/Leaderboard.h"
 
 namespace fuzz {
 
@@ -38,9 +38,9 @@ void emptyFolder() {
 void parseLeaderboard(const std::uint8_t* data, std::size_t size) {
     writeInput("leaderboard.xml", data, size);
     {
-        desktop::Leaderboard board(dataFolder().string());
+        host::Leaderboard board(dataFolder().string());
         const auto& entries = board.entries();
-        if (entries.size() > desktop::Leaderboard::kCapacity) {
+        if (entries.size() > host::Leaderboard::kCapacity) {
             std::abort();
         }
         for (std::size_t i = 1; i < entries.size(); ++i) {
@@ -49,9 +49,8 @@ void parseLeaderboard(const std::uint8_t* data, std::size_t size) {
             }
         }
         if (!entries.empty()) {
-            board.report(entries.front().value + (entries.front().value < desktop::Leaderboard::kMaxScore),
-                         "2031-12-31");
-            const desktop::Leaderboard reread(dataFolder().string());
+            board.report(entries.front().value + (entries.front().value < host::Leaderboard::kMaxScore), "2031-12-31");
+            const host::Leaderboard reread(dataFolder().string());
             if (reread.entries() != board.entries()) {
                 std::abort();
             }
@@ -64,14 +63,14 @@ void parseLeaderboard(const std::uint8_t* data, std::size_t size) {
 void parseAchievements(const std::uint8_t* data, std::size_t size) {
     writeInput("achievements.xml", data, size);
     {
-        desktop::DesktopHostUnlocks unlocks(dataFolder().string());
+        host::HostUnlocks unlocks(dataFolder().string());
         int missing = 0;
-        for (int event = 1; event <= desktop::DesktopHostUnlocks::kEventCount && !missing; ++event) {
+        for (int event = 1; event <= host::HostUnlocks::kEventCount && !missing; ++event) {
             missing = unlocks.dateOf(event) ? 0 : event;
         }
-        if (missing && unlocks.unlock(missing, "2031-12-31") == desktop::DesktopHostUnlocks::Result::Unlocked) {
-            const desktop::DesktopHostUnlocks reread(dataFolder().string());
-            for (int event = 1; event <= desktop::DesktopHostUnlocks::kEventCount; ++event) {
+        if (missing && unlocks.unlock(missing, "2031-12-31") == host::HostUnlocks::Result::Unlocked) {
+            const host::HostUnlocks reread(dataFolder().string());
+            for (int event = 1; event <= host::HostUnlocks::kEventCount; ++event) {
                 if ((reread.dateOf(event) == nullptr) != (unlocks.dateOf(event) == nullptr)) {
                     std::abort();
                 }

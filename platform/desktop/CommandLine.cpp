@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "ReplaySharing.h"
+#include "host/ReplaySharing.h"
 
 #include "core/FloatText.h"
 #include "core/QuotedExcerpt.h"
@@ -165,7 +165,7 @@ void fillDefaults(CommandLine& line, const std::vector<const OptionKind*>& given
     if (!line.sizeGiven) line.size = line.headless ? kHeadlessSize : kWindowSize;
     if (!line.dataDirGiven) line.dataDir = defaultDataDir(environment);
     if (!wasGiven("--assets")) line.assetsDir = defaultAssets;
-    if (!wasGiven("--share-page")) line.sharePage = kDefaultSharePage;
+    if (!wasGiven("--share-page")) line.sharePage = host::kDefaultSharePage;
     if (!line.languageGiven) line.language = defaultLanguage(environment);
 }
 

@@ -8,9 +8,7 @@
 #include <string>
 
 #include "Autoplay.h"
-#include "DesktopHost.h"
 #include "HeadlessRecording.h"
-#include "Managers/EventMgr.h"
 #include "Recorder.h"
 #include "ReplaySettings.h"
 #include "StopSignals.h"
@@ -18,6 +16,7 @@
 #include "core/RandomDevice.h"
 #include "headless/HeadlessRunner.h"
 #include "headless/ScriptPlayer.h"
+#include "host/LocalHost.h"
 #include "runtime/Script.h"
 
 namespace desktop {
@@ -81,9 +80,9 @@ int playRun(engine::HeadlessRunner& runner, const engine::Script& script, const 
 
 // A recorded window session is played with the host it was recorded with, whose
 // leaderboard offers to share the session: that one, here.
-DesktopHostSettings hostSettingsOf(const CommandLine& commandLine, const ReplaySettings& replay,
-                                   std::function<void()> quit) {
-    DesktopHostSettings settings{
+host::LocalHostSettings hostSettingsOf(const CommandLine& commandLine, const ReplaySettings& replay,
+                                       std::function<void()> quit) {
+    host::LocalHostSettings settings{
         .dataDir = commandLine.dataDir, .refuseAchievements = commandLine.refuseAchievements, .quit = std::move(quit)};
     if (replay.recordedWindow()) {
         settings.sessionReplay = [&replay] { return replay.recordedSession(); };
@@ -116,10 +115,10 @@ int runHeadlessGame(const CommandLine& commandLine, const ReplaySettings& replay
         engine::RunOptions options = runOptionsOf(commandLine, createApplication);
         options.simulateOnly = simulateOnly;
         engine::HeadlessRunner runner(std::move(options));
-        DesktopHost host(hostSettingsOf(commandLine, replay, [&runner] { runner.requestQuit(); }));
+        host::LocalHost host(hostSettingsOf(commandLine, replay, [&runner] { runner.requestQuit(); }));
         const RunnerHost installed(runner, host);
         // The trace names the achievement of each report, as the host would ask for it.
-        runner.setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });
+        runner.setEventNumberSource(host::currentEventNumber);
         std::optional<HeadlessRecording> recording;
         if (!commandLine.recordInputPath.empty()) {
             recording.emplace(commandLine.recordInputPath, recordedHeaderOf(commandLine), runner);

@@ -6,6 +6,7 @@
 #include "core/FileUtils.h"
 #include "core/TemporaryFolder.h"
 #include "runtime/ReplayHeader.h"
+#include "runtime/ReplayProgress.h"
 
 namespace desktop {
 
@@ -20,19 +21,6 @@ std::filesystem::path freshFolder() {
 }
 
 }  // namespace
-
-void storeReplayProgress(const std::string& folder, const std::vector<engine::KeyValueStore::Entry>& entries) {
-    engine::KeyValueStore& store = engine::KeyValueStore::instance();
-    store.open(folder);
-    for (const engine::KeyValueStore::Entry& entry : entries) {
-        if (entry.type == "int") {
-            store.setIntegerForKey(entry.key, std::stoi(entry.text));
-        } else {
-            store.setBoolForKey(entry.key, entry.text == "true");
-        }
-    }
-    store.flush();
-}
 
 ReplaySettings::~ReplaySettings() {
     if (!ownFolder_.empty()) {
@@ -69,7 +57,7 @@ bool ReplaySettings::apply(CommandLine& commandLine, const std::string& scriptTe
     if (!commandLine.dataDirGiven) {
         ownFolder_ = freshFolder();
         commandLine.dataDir = ownFolder_.string();
-        storeReplayProgress(commandLine.dataDir, header.store);
+        engine::storeReplayProgress(commandLine.dataDir, header.store);
     }
     return true;
 }

@@ -5,14 +5,9 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "core/KeyValueStore.h"
 #include "core/Math.h"
 
 namespace desktop {
-
-// Writes a replay's starting progress as the store of `folder`, before the run begins, so
-// that the trace shows none of it.
-void storeReplayProgress(const std::string& folder, const std::vector<engine::KeyValueStore::Entry>& entries);
 
 // A headless script that is a recorded session carries in its header what the session
 // started from. Whatever the command line leaves out is taken from it: the window size,

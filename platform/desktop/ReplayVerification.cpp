@@ -12,8 +12,8 @@
 #include "HeadlessMode.h"
 #include "ReplaySettings.h"
 #include "headless/HeadlessRunner.h"
-#include "headless/JsonWriter.h"
 #include "headless/ScriptPlayer.h"
+#include "runtime/JsonWriter.h"
 #include "runtime/Script.h"
 #include "runtime/ShareCode.h"
 

@@ -4,13 +4,14 @@
 #include <exception>
 #include <optional>
 
-#include "DesktopHost.h"
 #include "ReplaySettings.h"
-#include "WindowTrace.h"
+#include "core/AudioEngine.h"
 #include "core/Director.h"
 #include "core/DurableFile.h"
 #include "core/Scene.h"
-#include "headless/SceneDump.h"
+#include "host/LocalHost.h"
+#include "runtime/SceneDump.h"
+#include "runtime/SessionTrace.h"
 #include "sdl/WindowRunner.h"
 
 namespace desktop {
@@ -35,9 +36,10 @@ engine::WindowRunOptions windowOptionsOf(const CommandLine& commandLine,
 // trace, through the trace's host, which forwards to it.
 class InstalledHost {
 public:
-    InstalledHost(engine::Host& host, WindowTrace* trace) {
+    InstalledHost(engine::Host& host, engine::SessionTrace* trace) {
         if (trace) {
-            trace->observe(host);
+            trace->tapAudio(engine::AudioEngine::instance());
+            trace->tapHost(host, host::currentEventNumber);
         } else {
             engine::Host::set(&host);
         }
@@ -90,16 +92,16 @@ bool capture(const engine::WindowRunner& runner, const engine::ScriptCommand& co
 
 int playInWindow(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication,
                  std::optional<engine::WindowReplay> replay) {
-    std::optional<WindowTrace> trace;
+    std::optional<engine::SessionTrace> trace;
     if (!commandLine.tracePath.empty()) {
-        trace.emplace(commandLine.tracePath);
+        trace.emplace(commandLine.tracePath, false);
     }
     engine::WindowRunner* running = nullptr;
-    DesktopHost host({.dataDir = commandLine.dataDir,
-                      .refuseAchievements = commandLine.refuseAchievements,
-                      .quit = engine::WindowRunner::requestQuit,
-                      .sessionReplay = [&running] { return running ? running->recordedInputs() : std::string(); },
-                      .sharePage = commandLine.sharePage});
+    host::LocalHost host({.dataDir = commandLine.dataDir,
+                          .refuseAchievements = commandLine.refuseAchievements,
+                          .quit = engine::WindowRunner::requestQuit,
+                          .sessionReplay = [&running] { return running ? running->recordedInputs() : std::string(); },
+                          .sharePage = commandLine.sharePage});
     engine::WindowRunOptions options = windowOptionsOf(commandLine, createApplication);
     bool captured = true;
     if (replay) {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ReplaySettings.h"
 #include "core/FileUtils.h"
+#include "runtime/ReplayProgress.h"
 #include "runtime/ReplayShelf.h"
 #include "runtime/ShareCode.h"
 
@@ -33,7 +33,7 @@ bool openReplayText(const std::string& text, PageReplay& replay, std::string& pr
     std::error_code ignored;
     std::filesystem::create_directories(kReplayDataDir, ignored);
     replay.dataDir = kReplayDataDir;
-    desktop::storeReplayProgress(replay.dataDir, replay.header.store);
+    engine::storeReplayProgress(replay.dataDir, replay.header.store);
     return true;
 }
 

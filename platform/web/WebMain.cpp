@@ -12,15 +12,16 @@
 
 #include "App/StartHook.h"
 #include "Browser.h"
-#include "DesktopHost.h"
 #include "GameOverBoard.h"
 #include "PageReplay.h"
 #include "PageSession.h"
 #include "WebScript.h"
-#include "WindowTrace.h"
+#include "core/AudioEngine.h"
 #include "core/Director.h"
 #include "core/Host.h"
+#include "host/LocalHost.h"
 #include "runtime/Script.h"
+#include "runtime/SessionTrace.h"
 #include "sdl/WindowRunner.h"
 
 namespace {
@@ -73,8 +74,8 @@ PageOptions pageOptionsOf(int argc, char** argv) {
     return options;
 }
 
-desktop::InputKind inputKindOfPage() {
-    return web::touchScreen() ? desktop::InputKind::Touch : desktop::InputKind::MouseAndKeys;
+host::InputKind inputKindOfPage() {
+    return web::touchScreen() ? host::InputKind::Touch : host::InputKind::MouseAndKeys;
 }
 
 // A scripted run's clock: exactly one step a frame, whatever the browser's pace.
@@ -89,12 +90,13 @@ public:
                .quit = engine::WindowRunner::requestQuit,
                .inputKind = inputKindOfPage}) {
         if (page.trace || script) {
-            trace_.emplace();
+            trace_.emplace("", true);
         }
         watching_ = replay.has_value();
         runner_.emplace(runOptionsOf(page, script.has_value(), std::move(replay)));
         if (trace_) {
-            trace_->observe(host_);
+            trace_->tapAudio(engine::AudioEngine::instance());
+            trace_->tapHost(host_, host::currentEventNumber);
         } else {
             engine::Host::set(&host_);
         }
@@ -195,8 +197,8 @@ private:
         if (trace_) trace_->printNewLines();
     }
 
-    desktop::DesktopHost host_;
-    std::optional<desktop::WindowTrace> trace_;
+    host::LocalHost host_;
+    std::optional<engine::SessionTrace> trace_;
     FixedClock clock_;
     std::optional<engine::WindowRunner> runner_;
     std::optional<web::WebScript> script_;

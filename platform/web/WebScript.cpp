@@ -6,9 +6,9 @@
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
 #include "core/Scene.h"
-#include "headless/JsonWriter.h"
-#include "headless/SceneDump.h"
-#include "headless/Trace.h"
+#include "runtime/JsonWriter.h"
+#include "runtime/SceneDump.h"
+#include "runtime/Trace.h"
 
 namespace web {
 

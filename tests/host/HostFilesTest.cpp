@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "DesktopHostUnlocks.h"
-#include "Leaderboard.h"
 #include "core/Log.h"
+#include "host/HostUnlocks.h"
+#include "host/Leaderboard.h"
 #include "support/FileText.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using desktop::DatedRecord;
-using desktop::DesktopHostUnlocks;
-using desktop::Leaderboard;
+using host::DatedRecord;
+using host::HostUnlocks;
+using host::Leaderboard;
 using test_support::readFile;
 using test_support::writeFile;
 
@@ -88,26 +88,26 @@ TEST_F(LeaderboardTest, AScoreOfZeroIsNoResult) {
     EXPECT_FALSE(fs::exists(dir_ / "leaderboard.xml"));
 }
 
-using DesktopHostUnlocksTest = HostFilesTest;
+using HostUnlocksTest = HostFilesTest;
 
-TEST_F(DesktopHostUnlocksTest, AnUnlockKeepsItsFirstDateAcrossRestarts) {
+TEST_F(HostUnlocksTest, AnUnlockKeepsItsFirstDateAcrossRestarts) {
     {
-        DesktopHostUnlocks unlocks(dir_.string());
-        EXPECT_EQ(unlocks.unlock(3, "2025-03-01"), DesktopHostUnlocks::Result::Unlocked);
-        EXPECT_EQ(unlocks.unlock(3, "2025-03-02"), DesktopHostUnlocks::Result::UnlockedBefore);
-        EXPECT_EQ(unlocks.unlock(12, "2025-03-02"), DesktopHostUnlocks::Result::NoSuchAchievement);
-        EXPECT_EQ(unlocks.unlock(0, "2025-03-02"), DesktopHostUnlocks::Result::NoSuchAchievement);
+        HostUnlocks unlocks(dir_.string());
+        EXPECT_EQ(unlocks.unlock(3, "2025-03-01"), HostUnlocks::Result::Unlocked);
+        EXPECT_EQ(unlocks.unlock(3, "2025-03-02"), HostUnlocks::Result::UnlockedBefore);
+        EXPECT_EQ(unlocks.unlock(12, "2025-03-02"), HostUnlocks::Result::NoSuchAchievement);
+        EXPECT_EQ(unlocks.unlock(0, "2025-03-02"), HostUnlocks::Result::NoSuchAchievement);
     }
-    DesktopHostUnlocks reopened(dir_.string());
+    HostUnlocks reopened(dir_.string());
     ASSERT_NE(reopened.dateOf(3), nullptr);
     EXPECT_EQ(*reopened.dateOf(3), "2025-03-01");
     EXPECT_EQ(reopened.dateOf(4), nullptr);
 }
 
-TEST_F(DesktopHostUnlocksTest, AnUnlockThatCannotBeSavedIsNotKept) {
+TEST_F(HostUnlocksTest, AnUnlockThatCannotBeSavedIsNotKept) {
     writeFile(dir_ / "not-a-folder", "");
-    DesktopHostUnlocks unlocks((dir_ / "not-a-folder" / "data").string());
-    EXPECT_EQ(unlocks.unlock(1, "2025-03-01"), DesktopHostUnlocks::Result::NotSaved);
+    HostUnlocks unlocks((dir_ / "not-a-folder" / "data").string());
+    EXPECT_EQ(unlocks.unlock(1, "2025-03-01"), HostUnlocks::Result::NotSaved);
     EXPECT_EQ(unlocks.dateOf(1), nullptr) << "the game must report it again rather than lose it";
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_NE(log_[0].find("Cannot write Achievement file"), std::string::npos) << log_[0];
@@ -127,9 +127,9 @@ void openAndRecord(const DamagedFileCase& damage, const fs::path& dir) {
         EXPECT_TRUE(board.entries().empty());
         board.report(9, "2025-03-03");
     } else {
-        DesktopHostUnlocks unlocks(dir.string());
+        HostUnlocks unlocks(dir.string());
         EXPECT_EQ(unlocks.dateOf(1), nullptr);
-        EXPECT_EQ(unlocks.unlock(2, "2025-03-03"), DesktopHostUnlocks::Result::Unlocked);
+        EXPECT_EQ(unlocks.unlock(2, "2025-03-03"), HostUnlocks::Result::Unlocked);
     }
 }
 

@@ -61,10 +61,10 @@ Box windowBox(const engine::Node& node) {
     return box;
 }
 
-void DesktopHostGameTest::launchWithHost(const game_test::GameOptions& options, bool refuseAchievements,
-                                         desktop::InputKind input) {
+void LocalHostGameTest::launchWithHost(const game_test::GameOptions& options, bool refuseAchievements,
+                                       host::InputKind input) {
     launch(options);
-    desktop::DesktopHostSettings settings;
+    host::LocalHostSettings settings;
     settings.dataDir = dataDir().string();
     settings.inputKind = [input] { return input; };
     settings.refuseAchievements = refuseAchievements;
@@ -76,12 +76,12 @@ void DesktopHostGameTest::launchWithHost(const game_test::GameOptions& options, 
     if (adjustHost_) {
         adjustHost_(settings);
     }
-    host_ = std::make_unique<desktop::DesktopHost>(settings);
+    host_ = std::make_unique<host::LocalHost>(settings);
     runner().setHost(host_.get());
     runner().setEventNumberSource([] { return EventMgr::getInstance()->getCurrEventNumber(); });
 }
 
-void DesktopHostGameTest::playUntilTheFirstAchievement(const std::string& language, bool refuse) {
+void LocalHostGameTest::playUntilTheFirstAchievement(const std::string& language, bool refuse) {
     game_test::GameOptions options = menus_test::withStore(menus_test::intEntry("bestscore", 15));
     options.language = language;
     launchWithHost(options, refuse);
@@ -89,7 +89,7 @@ void DesktopHostGameTest::playUntilTheFirstAchievement(const std::string& langua
     tapStartAndWaitForPlay();
 }
 
-engine::Node* DesktopHostGameTest::openPanel() {
+engine::Node* LocalHostGameTest::openPanel() {
     for (const char* name : kPanels) {
         if (engine::Node* panel = findNode(name)) {
             return panel;

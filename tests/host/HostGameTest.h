@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "DesktopHost.h"
 #include "MenuTest.h"
+#include "host/LocalHost.h"
 
 namespace host_test {
 
@@ -32,17 +32,17 @@ struct Box {
 // Where a node's content is drawn, from its transform to the window.
 Box windowBox(const engine::Node& node);
 
-class DesktopHostGameTest : public menus_test::MenuTest {
+class LocalHostGameTest : public menus_test::MenuTest {
 protected:
     void launchWithHost(const game_test::GameOptions& options, bool refuseAchievements = false,
-                        desktop::InputKind input = desktop::InputKind::MouseAndKeys);
+                        host::InputKind input = host::InputKind::MouseAndKeys);
     // Play with the stored best score at 15: 0.8 s in, the event manager reports event 1.
     void playUntilTheFirstAchievement(const std::string& language = "en", bool refuse = false);
     static engine::Node* openPanel();
 
-    std::unique_ptr<desktop::DesktopHost> host_;
+    std::unique_ptr<host::LocalHost> host_;
     // Applied to the host's settings as the game is launched.
-    std::function<void(desktop::DesktopHostSettings&)> adjustHost_;
+    std::function<void(host::LocalHostSettings&)> adjustHost_;
     int quitRequests_ = 0;
 };
 

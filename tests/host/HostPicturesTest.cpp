@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "DesktopHostPanel.h"
-#include "DesktopHostToast.h"
 #include "HostGameTest.h"
+#include "host/HostPanel.h"
+#include "host/HostToast.h"
 
 namespace {
 
 using host_test::Box;
-using host_test::DesktopHostGameTest;
+using host_test::LocalHostGameTest;
 using host_test::windowBox;
 
 struct Image {
@@ -74,7 +74,7 @@ Box gameFrame() {
 
 std::string sizeName(engine::Size size) { return game_test::GameTest::windowName(size); }
 
-class HostPicturesTest : public DesktopHostGameTest {
+class HostPicturesTest : public LocalHostGameTest {
 protected:
     // The play interface: the score board with its digits, the life icons, the ball button
     // with its gauge, the pause button, and the ring with its backboard.
@@ -131,7 +131,7 @@ struct NoteCase {
 };
 
 constexpr float kSmokeClears = 1.6f;
-static_assert(kSmokeClears < desktop::kToastSeconds);
+static_assert(kSmokeClears < host::kToastSeconds);
 
 class UnlockNotePictureTest : public HostPicturesTest, public ::testing::WithParamInterface<NoteCase> {};
 
@@ -272,7 +272,7 @@ protected:
         runner().runSeconds(kSmokeClears);
         openPauseMenu();
         tapOn(shot.panel->panel == Panel::Leaderboard ? "btn_rank_01@1920.png" : "btn_achievement_01@1920.png");
-        auto* panel = dynamic_cast<desktop::DesktopHostPanel*>(openPanel());
+        auto* panel = dynamic_cast<host::HostPanel*>(openPanel());
         return panel ? panel->sheet() : nullptr;
     }
 };

@@ -17,7 +17,7 @@ void PrintTo(const OptionCase& option, std::ostream* out) { *out << option.name;
 
 class RefuseOptionTest : public ::testing::TestWithParam<OptionCase> {};
 
-TEST_P(RefuseOptionTest, ReachesTheDesktopHostInBothModes) {
+TEST_P(RefuseOptionTest, ReachesTheLocalHostInBothModes) {
     const OptionCase& option = GetParam();
     const desktop::CommandLineResult parsed = desktop::parseCommandLine(
         option.arguments, [](const char*) -> const char* { return nullptr; }, "assets");

@@ -13,8 +13,8 @@
 #include "core/Scene.h"
 #include "core/Sprite.h"
 #include "demo/DemoAssets.h"
-#include "headless/SceneDump.h"
 #include "headless/ScriptPlayer.h"
+#include "runtime/SceneDump.h"
 #include "runtime/Script.h"
 
 namespace runner_test {

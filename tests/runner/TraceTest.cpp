@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "headless/Trace.h"
+#include "runtime/Trace.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace desktop {
-
-// How the player points on this device, so that a hint names what they will really do:
-// a mouse and a keyboard on a desktop, a finger on a touch screen.
-enum class InputKind { MouseAndKeys, Touch };
-
-}  // namespace desktop

@@ -1,0 +1,94 @@
+#include "host/LeaderboardPanel.h"
+
+#include "host/HostTexts.h"
+
+namespace host {
+
+namespace {
+
+const TextStyle kRankStyle{kPenFont, 50.0f, kPencil};
+const TextStyle kScoreStyle{kPenFont, 58.0f, kInk};
+const TextStyle kDateStyle{kPenFont, 46.0f, kInk};
+const TextStyle kEmptyStyle{kPenFont, 54.0f, kInk};
+const TextStyle kEmptyHintStyle{kPenFont, 36.0f, kPencil};
+constexpr const char* kTodayMark = "res/ui/host/host_today@1920.png";
+constexpr float kWidth = 820.0f;
+constexpr float kEmptyWidth = 1000.0f;
+constexpr float kRowStep = 72.0f;
+constexpr float kEmptyHeight = 170.0f;
+constexpr float kRankRight = 190.0f;
+constexpr float kScoreRight = 380.0f;
+constexpr float kDateLeft = 450.0f;
+constexpr float kMarkCentre = 420.0f;
+constexpr float kMarkWidth = 660.0f;
+constexpr float kButtonRoom = 120.0f;
+constexpr float kButtonHeight = 84.0f;
+constexpr float kButtonGap = 30.0f;
+constexpr engine::Vec2 kRightMiddle{1.0f, 0.5f};
+constexpr engine::Vec2 kLeftMiddle{0.0f, 0.5f};
+constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+
+engine::Size bodySize(std::size_t rows, std::size_t buttons) {
+    const engine::Size rowsSize =
+        rows == 0 ? engine::Size{kEmptyWidth, kEmptyHeight} : engine::Size{kWidth, kRowStep * rows};
+    return {rowsSize.width, rowsSize.height + (buttons > 0 ? kButtonRoom : 0.0f)};
+}
+
+}  // namespace
+
+LeaderboardPanel* LeaderboardPanel::create(const std::vector<DatedRecord>& entries, const std::string& today,
+                                           InputKind input, std::vector<PanelButton> buttons) {
+    return engine::createAutoreleased<LeaderboardPanel>(entries, today, input, std::move(buttons));
+}
+
+// From the foot up: the closing hint, the buttons, the rows, the title.
+bool LeaderboardPanel::init(const std::vector<DatedRecord>& entries, const std::string& today, InputKind input,
+                            std::vector<PanelButton> buttons) {
+    const HostTexts& texts = desktopHostTexts();
+    if (!initWithTitle("LeaderboardPanel", texts.leaderboardTitle, bodySize(entries.size(), buttons.size()), input)) {
+        return false;
+    }
+    const float rowsFoot = kHintRoom + (buttons.empty() ? 0.0f : kButtonRoom);
+    addButtonRow(std::move(buttons));
+    if (entries.empty()) {
+        const float middle = rowsFoot + kEmptyHeight / 2;
+        addText(texts.noScores, kEmptyStyle, {kEmptyWidth / 2, middle + 34}, kCentre);
+        fitWidth(addText(texts.noScoresHint, kEmptyHintStyle, {kEmptyWidth / 2, middle - 40}, kCentre),
+                 kEmptyWidth - 80);
+    }
+    // Best first, from the top of the body down.
+    const float top = rowsFoot + kRowStep * static_cast<float>(entries.size());
+    for (std::size_t rank = 0; rank < entries.size(); ++rank) {
+        const float y = top - kRowStep * (static_cast<float>(rank) + 0.5f);
+        addRow(rank, entries[rank], entries[rank].date == today, y);
+    }
+    return true;
+}
+
+void LeaderboardPanel::addButtonRow(std::vector<PanelButton> buttons) {
+    if (buttons.empty()) {
+        return;
+    }
+    const auto count = static_cast<float>(buttons.size());
+    const float buttonWidth = (width() - kButtonGap * (count + 1)) / count;
+    const float y = kHintRoom + kButtonRoom / 2;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const float x = kButtonGap + (buttonWidth + kButtonGap) * static_cast<float>(i) + buttonWidth / 2;
+        addButton(std::move(buttons[i]), {x, y}, {buttonWidth, kButtonHeight});
+    }
+}
+
+void LeaderboardPanel::addRow(std::size_t rank, const DatedRecord& entry, bool today, float y) {
+    if (today) {
+        engine::Sprite* mark = addPicture(kTodayMark, {kMarkCentre, y});
+        const float drawn = mark->getContentSize().width;
+        if (drawn > 0) {
+            mark->setScaleX(kMarkWidth / drawn);
+        }
+    }
+    addText(std::to_string(rank + 1) + ".", kRankStyle, {kRankRight, y}, kRightMiddle);
+    addText(std::to_string(entry.value), kScoreStyle, {kScoreRight, y}, kRightMiddle);
+    addText(entry.date, kDateStyle, {kDateLeft, y}, kLeftMiddle);
+}
+
+}  // namespace host
