@@ -54,7 +54,7 @@ void shareOneHeap() {
 // that takes it. A single core gets one, which decodes in the time the frames leave over.
 // More workers than cores only take turns, and slow down the picture the main thread
 // waits for.
-unsigned workerCountFor(std::size_t jobs) {
+unsigned workerCountFor([[maybe_unused]] std::size_t jobs) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     return 0;
 #else
