@@ -25,7 +25,7 @@ struct SoundFile {
 };
 
 constexpr SoundFile kSoundFiles[] = {
-    {"res/music/background/bg_birds.mp3", music::makeBirdMusic, -15.5f},
+    {"res/music/background/bg_birds.mp3", music::makeBirdMusic, -16.0f},
     {"res/music/sfx/sfx_backboard.mp3", mono<effects::makeBackboardKnock>, -6.5f},
     {"res/music/sfx/sfx_ballcatch.mp3", mono<effects::makeBallCatchSlap>, -10.0f},
     {"res/music/sfx/sfx_bounce.mp3", mono<effects::makeBallBounce>, -12.0f},
