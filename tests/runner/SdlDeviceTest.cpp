@@ -200,48 +200,66 @@ TEST(QuadTiling, CutsOnlyWhatTheFillerCannotTake) {
 
 namespace {
 
-// A picture loaded ahead, its texture filled a band at a time over several calls, draws
-// the same bytes as one loaded at once; a picture never prefetched is ready at once.
+// A picture loaded ahead, its texture filled a band at a time over several calls, or
+// prefetched and then asked for at once, draws the same bytes as one loaded at once without
+// either; a picture never prefetched is ready at once. The large one's empty texture is
+// made when it is prefetched.
+enum class Loading { AheadBandByBand, PrefetchedAskedAtOnce, AtOnce };
+
 TEST_F(SdlDeviceTest, APictureLoadedAheadDrawsAsOneLoadedAtOnce) {
-    const int width = 1200, height = 1000;  // 4.8 MB: two bands
-    const std::string png = (test_support::programFolder() / "loaded-ahead.png").string();
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
-        for (int x = 0; x < width; ++x) {
-            row[x] = SDL_MapRGBA(picture->format, Uint8(x), Uint8(y), Uint8(x + y), Uint8(x * 7 + y * 3));
-        }
-    }
-    ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
-    SDL_FreeSurface(picture);
-    const auto drawn = [&](bool ahead, int& calls) {
-        engine::SoftwareTarget target({float(width), float(height)});
-        engine::SdlGraphicsDevice device(target.renderer());
-        calls = 0;
-        if (ahead) {
-            EXPECT_TRUE(device.loadAhead((test_support::programFolder() / "never-prefetched.png").string()));
-            device.prefetch({png});
-            while (!device.loadAhead(png) && calls < 5000) {  // waits for the decoder too
-                ++calls;
-                SDL_Delay(1);
+    struct Case {
+        int width, height;
+        int leastCalls;  // of loadAhead() before it is loaded
+    };
+    const Case cases[] = {
+        {1200, 1000, 2},  // 4.8 MB: made, then two bands
+        {2048, 2048, 5},  // 16.8 MB: made when prefetched, then five bands
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const std::string png = (test_support::programFolder() / "loaded-ahead.png").string();
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < c.height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+            for (int x = 0; x < c.width; ++x) {
+                row[x] = SDL_MapRGBA(picture->format, Uint8(x), Uint8(y), Uint8(x + y), Uint8(x * 7 + y * 3));
             }
         }
-        int w = 0, h = 0;
-        std::string error;
-        const unsigned texture = device.loadTexture(png, w, h, error);
-        EXPECT_NE(texture, 0u) << error;
-        engine::Renderer list;
-        list.clear();
-        addQuad(list, texture, 0, 0, float(width), float(height), 255, 255, 255);
-        device.render(list);
-        SDL_RenderFlush(target.renderer());
-        const auto* pixels = static_cast<const Uint8*>(target.surface()->pixels);
-        return std::vector<Uint8>(pixels, pixels + target.surface()->pitch * target.surface()->h);
-    };
-    int aheadCalls = 0, atOnceCalls = 0;
-    const std::vector<Uint8> ahead = drawn(true, aheadCalls);
-    EXPECT_GE(aheadCalls, 2) << "made, then filled band by band";
-    EXPECT_TRUE(ahead == drawn(false, atOnceCalls));
+        ASSERT_EQ(IMG_SavePNG(picture, png.c_str()), 0);
+        SDL_FreeSurface(picture);
+        const auto drawn = [&](Loading loading) {
+            engine::SoftwareTarget target({float(c.width), float(c.height)});
+            engine::SdlGraphicsDevice device(target.renderer());
+            if (loading != Loading::AtOnce) {
+                EXPECT_TRUE(device.loadAhead((test_support::programFolder() / "never-prefetched.png").string()));
+                device.prefetch({png});
+            }
+            if (loading == Loading::AheadBandByBand) {
+                int calls = 0;
+                while (!device.loadAhead(png) && calls < 5000) {  // waits for the decoder too
+                    ++calls;
+                    SDL_Delay(1);
+                }
+                EXPECT_GE(calls, c.leastCalls);
+            }
+            int w = 0, h = 0;
+            std::string error;
+            const unsigned texture = device.loadTexture(png, w, h, error);
+            EXPECT_NE(texture, 0u) << error;
+            EXPECT_EQ(w, c.width);
+            EXPECT_EQ(h, c.height);
+            engine::Renderer list;
+            list.clear();
+            addQuad(list, texture, 0, 0, float(c.width), float(c.height), 255, 255, 255);
+            device.render(list);
+            SDL_RenderFlush(target.renderer());
+            const auto* pixels = static_cast<const Uint8*>(target.surface()->pixels);
+            return std::vector<Uint8>(pixels, pixels + target.surface()->pitch * target.surface()->h);
+        };
+        const std::vector<Uint8> atOnce = drawn(Loading::AtOnce);
+        EXPECT_TRUE(drawn(Loading::AheadBandByBand) == atOnce);
+        EXPECT_TRUE(drawn(Loading::PrefetchedAskedAtOnce) == atOnce);
+    }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <utility>
+
+#include "sdl/draw/SimulationDevice.h"
 
 namespace engine {
 
@@ -44,6 +47,9 @@ TexelSurvey surveyOf(SDL_Surface* surface, bool everyPicture) {
 
 // A texture filled ahead takes this much of a frame's time at most (about 2 ms).
 constexpr std::size_t kUploadBytesPerFrame = 4u << 20;
+// Making a texture this large (clearing its memory) takes a large share of a frame by
+// itself (the smoke's sheet, 31 MB: 12 ms), so it is made when the batch is asked for.
+constexpr std::size_t kMadeAheadBytes = 4 * kUploadBytesPerFrame;
 
 }  // namespace
 
@@ -52,6 +58,22 @@ SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer) :
 
 void SdlGraphicsDevice::prefetch(const std::vector<std::string>& fullPaths) {
     prefetched_.start(fullPaths, pictureFormat(), software());
+    if (software()) {
+        makeLargeTexturesAhead(fullPaths);
+    }
+}
+
+// While the workers decode. A file whose header cannot be read is left to its decode to
+// say why.
+void SdlGraphicsDevice::makeLargeTexturesAhead(const std::vector<std::string>& fullPaths) {
+    for (const std::string& path : fullPaths) {
+        int width = 0, height = 0;
+        std::string error;
+        if (readPngSize(path, width, height, error) &&
+            std::size_t(width) * std::size_t(height) * 4 >= kMadeAheadBytes) {
+            upload_.makeAhead(renderer_, path, width, height, pictureFormat());
+        }
+    }
 }
 
 // SDL's software blitters blend pictures fastest when they share the frame's pixel order
@@ -73,7 +95,7 @@ bool SdlGraphicsDevice::loadAhead(const std::string& fullPath) {
     if (!surface) {
         return true;  // not prefetched, or not decodable: loadTexture() decodes it, or says why not
     }
-    if (!upload_.start(renderer_, fullPath, surface, std::move(survey))) {
+    if (!upload_.start(renderer_, fullPath, surface, survey)) {
         SDL_FreeSurface(surface);
         return true;
     }
@@ -82,13 +104,7 @@ bool SdlGraphicsDevice::loadAhead(const std::string& fullPath) {
 
 unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width, int& height, std::string& error) {
     if (upload_.holds(fullPath)) {
-        TexelSurvey uploaded;
-        SDL_Texture* texture = upload_.finish(uploaded, width, height);
-        const unsigned handle = textures_.add(texture, std::move(uploaded));
-        if (prefetched_.allTaken()) {
-            returnFreedPictureMemory();
-        }
-        return handle;
+        return finishUpload(width, height);
     }
     TexelSurvey survey;
     SDL_Surface* surface = prefetched_.take(fullPath, survey);
@@ -100,11 +116,26 @@ unsigned SdlGraphicsDevice::loadTexture(const std::string& fullPath, int& width,
         error = IMG_GetError();
         return 0;
     }
+    // Asked for before its turn to load ahead came: into the texture made for it (a picture
+    // being filled meanwhile is decoded again when its turn comes).
+    if (upload_.madeAhead(fullPath) && upload_.start(renderer_, fullPath, surface, survey)) {
+        return finishUpload(width, height);
+    }
     width = surface->w;
     height = surface->h;
     const unsigned handle = adoptSurface(surface, software() ? &survey : nullptr, error);
     if (lastPrefetched) {
         returnFreedPictureMemory();  // the batch's decoded surfaces, all freed now
+    }
+    return handle;
+}
+
+unsigned SdlGraphicsDevice::finishUpload(int& width, int& height) {
+    TexelSurvey uploaded;
+    SDL_Texture* texture = upload_.finish(uploaded, width, height);
+    const unsigned handle = textures_.add(texture, std::move(uploaded));
+    if (prefetched_.allTaken()) {
+        returnFreedPictureMemory();
     }
     return handle;
 }

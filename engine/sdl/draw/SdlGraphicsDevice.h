@@ -55,6 +55,9 @@ public:
 private:
     // Surveys the surface's texels unless `surveyed` holds them already.
     unsigned adoptSurface(SDL_Surface* surface, TexelSurvey* surveyed, std::string& error);
+    void makeLargeTexturesAhead(const std::vector<std::string>& fullPaths);
+    // The texture the upload filled, under a handle of its own.
+    unsigned finishUpload(int& width, int& height);
     unsigned pictureFormat() const;
     bool software() const { return drawer_.software(); }
 

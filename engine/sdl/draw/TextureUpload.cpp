@@ -8,11 +8,53 @@
 
 namespace engine {
 
-bool TextureUpload::start(SDL_Renderer* renderer, const std::string& fullPath, SDL_Surface* surface,
-                          TexelSurvey survey) {
+TextureUpload::~TextureUpload() {
     discard();
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    for (const MadeAhead& made : madeAhead_) {
+        SDL_DestroyTexture(made.texture);
+    }
+}
+
+void TextureUpload::makeAhead(SDL_Renderer* renderer, const std::string& fullPath, int width, int height,
+                              unsigned pixelFormat) {
+    if (madeAhead(fullPath)) {
+        return;
+    }
+    if (SDL_Texture* texture = SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, width, height)) {
+        madeAhead_.push_back({fullPath, texture});
+    }
+}
+
+bool TextureUpload::madeAhead(const std::string& fullPath) const {
+    return std::any_of(madeAhead_.begin(), madeAhead_.end(), [&](const MadeAhead& m) { return m.path == fullPath; });
+}
+
+SDL_Texture* TextureUpload::takeMadeAhead(const std::string& fullPath, const SDL_Surface* surface) {
+    auto made =
+        std::find_if(madeAhead_.begin(), madeAhead_.end(), [&](const MadeAhead& m) { return m.path == fullPath; });
+    if (made == madeAhead_.end()) {
+        return nullptr;
+    }
+    SDL_Texture* texture = made->texture;
+    madeAhead_.erase(made);
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &w, &h);
+    if (format == surface->format->format && w == surface->w && h == surface->h) {
+        return texture;
+    }
+    SDL_DestroyTexture(texture);  // the file changed since its header was read
+    return nullptr;
+}
+
+bool TextureUpload::start(SDL_Renderer* renderer, const std::string& fullPath, SDL_Surface* surface,
+                          TexelSurvey& survey) {
+    discard();
+    SDL_Texture* texture = takeMadeAhead(fullPath, surface);
+    if (!texture) {
+        texture =
+            SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    }
     if (!texture) {
         return false;
     }
