@@ -54,13 +54,18 @@ void shareOneHeap() {
 // that takes it. A single core gets one, which decodes in the time the frames leave over.
 // More workers than cores only take turns, and slow down the picture the main thread
 // waits for.
-unsigned workerCountFor([[maybe_unused]] std::size_t jobs) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    return 0;
+constexpr bool kHasThreads = false;
 #else
+constexpr bool kHasThreads = true;
+#endif
+
+unsigned workerCountFor(std::size_t jobs) {
+    if (!kHasThreads) {
+        return 0;
+    }
     const unsigned cores = std::max(1u, usableCores());
     return static_cast<unsigned>(std::min<std::size_t>({jobs, cores, kMostWorkers}));
-#endif
 }
 
 // The decoders give pictures in byte order R, G, B, A (ABGR8888 on a little-endian
