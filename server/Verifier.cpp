@@ -107,8 +107,11 @@ Verification failed(std::string reason) { return {Verification::Kind::Failed, 0,
 
 }  // namespace
 
-Verifier::Verifier(std::string gamePath, std::string temporaryRoot, VerifierLimits limits) :
-    gamePath_(std::move(gamePath)), temporaryRoot_(std::move(temporaryRoot)), limits_(limits) {}
+// The child runs in its own folder: every path it is given is absolute.
+Verifier::Verifier(std::string gamePath, const std::string& temporaryRoot, VerifierLimits limits) :
+    gamePath_(std::filesystem::absolute(gamePath).string()),
+    temporaryRoot_(std::filesystem::absolute(temporaryRoot).string()),
+    limits_(limits) {}
 
 Verification Verifier::verify(const std::string& code) const {
     const OwnFolder folder(temporaryRoot_);

@@ -32,7 +32,7 @@ struct Verification {
 // can enforce that (Landlock).
 class Verifier {
 public:
-    Verifier(std::string gamePath, std::string temporaryRoot, VerifierLimits limits);
+    Verifier(std::string gamePath, const std::string& temporaryRoot, VerifierLimits limits);
     Verification verify(const std::string& code) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <sched.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <csignal>
@@ -22,6 +23,9 @@ namespace {
 constexpr time_t kReadTimeoutSeconds = 5;
 constexpr time_t kWriteTimeoutSeconds = 5;
 constexpr std::size_t kKeepAliveRequests = 1000;
+// Connections waiting to be accepted: the library listens with room for 5, at which a crowd
+// of players connecting at once waits seconds for the kernel's retries.
+constexpr int kListenBacklog = 4096;
 
 httplib::Server* running = nullptr;
 
@@ -41,8 +45,16 @@ int usableCores() {
     return sched_getaffinity(0, sizeof set, &set) == 0 ? std::max(1, CPU_COUNT(&set)) : 1;
 }
 
-void configure(httplib::Server& server, const board::BoardOptions& options) {
+// Answers go out as soon as they are written (a response is two writes: without this each
+// waited for the client's delayed acknowledgement); the listening socket is remembered so
+// that its backlog can be widened once bound.
+void configure(httplib::Server& server, const board::BoardOptions& options, int& listening) {
     server.new_task_queue = [workers = options.workers] { return new httplib::ThreadPool(workers); };
+    server.set_tcp_nodelay(true);
+    server.set_socket_options([&listening](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
     server.set_payload_max_length(board::kLargestBody);
     server.set_read_timeout(kReadTimeoutSeconds, 0);
     server.set_write_timeout(kWriteTimeoutSeconds, 0);
@@ -97,12 +109,13 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         std::unique_ptr<board::Storage> storage = board::openStorage(options.database);
-        const board::Verifier verifier(std::filesystem::absolute(options.game).string(), options.temporaryRoot, {});
+        const board::Verifier verifier(options.game, options.temporaryRoot, {});
         const int verifiers = options.verifiers > 0 ? options.verifiers : usableCores();
         board::VerifierPool pool(*storage, verifier, verifiers);
         board::BoardApi api(*storage, pool, {options.postsPerMinute, options.trustProxy, operatorToken()});
         httplib::Server server;
-        configure(server, options);
+        int listening = -1;
+        configure(server, options, listening);
         api.install(server);
         if (!options.site.empty()) {
             server.set_mount_point("/", options.site);
@@ -113,6 +126,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "sketch-hoops-board: cannot listen on %s:%d\n", options.host.c_str(), options.port);
             return 1;
         }
+        if (listening >= 0) ::listen(listening, kListenBacklog);  // on Linux, widens the backlog
         running = &server;
         std::signal(SIGTERM, stopOnSignal);
         std::signal(SIGINT, stopOnSignal);

@@ -49,8 +49,11 @@ else:
 servers = []
 
 
+# The first server's folders are given relative to where it starts, as a shell user might.
 def server(options=(), folder="server"):
-    started = boardkit.BoardServer(arguments.board, arguments.game, database, os.path.join(work, folder),
+    place = os.path.join(work, folder)
+    started = boardkit.BoardServer(arguments.board, arguments.game, database,
+                                   os.path.relpath(place) if not servers else place,
                                    ["--posts-per-minute", "100000", "--verifiers", "3"] + list(options),
                                    {"SKETCH_BOARD_OPERATOR_TOKEN": TOKEN})
     servers.append(started)
