@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
             server.set_mount_point("/", options.site);
             server.set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
             server.set_file_extension_and_mimetype_mapping("webmanifest", "application/manifest+json");
+            server.set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
         }
         if (!server.bind_to_port(options.host, options.port)) {
             std::fprintf(stderr, "sketch-hoops-board: cannot listen on %s:%d\n", options.host.c_str(), options.port);

@@ -1,7 +1,8 @@
 // The page's half of the browser build, run inside the module before the game's main():
 // options from the address (a shared game from its fragment), the script fetched into the
 // file system, progress kept in IndexedDB by the one tab that plays, and the browser's Back,
-// tab visibility, first tap, closing screen and what the page says about a shared game.
+// tab visibility, first tap, closing screen and what the page says about a shared game; the
+// world board starts once the data folder is read.
 var sketchPage = (function () {
   'use strict';
   var query = new URLSearchParams(location.search);
@@ -141,6 +142,7 @@ var sketchPage = (function () {
   function gameEnded() {
     ended = true;
     sketchShare.withdraw();
+    sketchWorldBoard.withdraw();
     if (endedFor !== 'replay') {
       document.getElementById('canvas').style.display = 'none';
       document.getElementById(endedFor === 'elsewhere' ? 'moved' : 'closing').hidden = false;
@@ -257,6 +259,7 @@ var sketchPage = (function () {
     trapBack();
     followVisibility();
     firstTap();
+    sketchWorldBoard.start(watching);
   };
   // What has been played of this session is kept before the page goes.
   addEventListener('pagehide', function () {
@@ -265,6 +268,7 @@ var sketchPage = (function () {
   });
 
   return { gameEnded: gameEnded,
-           offerShare: sketchShare.offer, withdrawShare: sketchShare.withdraw,
+           offerShare: function (code) { sketchShare.offer(code); sketchWorldBoard.offer(code); },
+           withdrawShare: function () { sketchShare.withdraw(); sketchWorldBoard.withdraw(); },
            showWatching: showWatching, showReplayEnd: showReplayEnd, showReplayProblem: showReplayProblem };
 })();

@@ -3,7 +3,8 @@
 gzip for the browsers that take it, and no caching by the browser beyond its service
 worker, so that a new build shows at the next load. With --link, every response waits the
 link's delay and all of them share its rate, as on a phone's mobile link (the browser's own
-throttling does not reach a service worker's fetches).
+throttling does not reach a service worker's fetches). It has no world board, and
+says so when the page asks (sketch-hoops-board --site serves the page with one).
 
     serve.py SITE_DIR [PORT] [--link MBIT,MS]      (PORT 0 or left out: a free one)"""
 import functools
@@ -86,6 +87,17 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         with self._lock:
             self._gzipped[path] = (stamp, body)
         return body
+
+    def do_GET(self):
+        if self.path.split("?")[0].endswith("/api/health"):
+            body = b'{"ok": false, "reason": "no world board here"}'
+            self.send_response(200)
+            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            return
+        super().do_GET()
 
     def send_head(self):
         path = self.translate_path(self.path)

@@ -5,20 +5,23 @@
 var sketchShare = (function () {
   'use strict';
   var code = '';
-  var noteTimer = 0;
+  var noteTimers = {};
 
   function element(id) { return document.getElementById(id); }
 
   function link() { return location.origin + location.pathname + '#replay=' + code; }
 
-  // A short word at the top of the page, for `ms` (2.5 s unless told).
-  function note(text, ms) {
-    var shown = element('shared');
+  // A short word, as text, in one of the page's notes for `ms`.
+  function showNote(id, text, ms) {
+    var shown = element(id);
     shown.textContent = text;
     shown.hidden = false;
-    clearTimeout(noteTimer);
-    noteTimer = setTimeout(function () { shown.hidden = true; }, ms || 2500);
+    clearTimeout(noteTimers[id]);
+    noteTimers[id] = setTimeout(function () { shown.hidden = true; }, ms);
   }
+
+  // A short word at the top of the page, for `ms` (2.5 s unless told).
+  function note(text, ms) { showNote('shared', text, ms || 2500); }
 
   // The clipboard of old, for a page the asynchronous one refuses.
   function copyBySelection(text) {
@@ -68,5 +71,5 @@ var sketchShare = (function () {
   // The module's script comes last in the page: the button is there by now.
   element('share').addEventListener('click', share);
 
-  return { offer: offer, withdraw: withdraw, link: link, note: note };
+  return { offer: offer, withdraw: withdraw, link: link, note: note, showNote: showNote };
 })();

@@ -5,7 +5,8 @@ the start screen, scores from a script with the trace on the console, keeps the 
 across a reload, maps Back and a hidden tab to the game's back key and background, plays a
 shot from touch events, reloads offline, replays a scenario as the native runner does, keeps
 a game played by touch as a replay that the native runner and the page's share link both
-play to the same trace, and names a damaged share link.
+play to the same trace, posts a game to the world board (and, offline, later) and plays an
+entry back, and names a damaged share link.
 
     check_browser.py --site build-web --game build/sketch-hoops [--work DIR] [--shots DIR] [-k NAME]"""
 
@@ -362,6 +363,8 @@ class Checks:
             expect(names == ["session-000001.replay"], "the session is on the shelf: %s" % names)
             expect(replay.startswith("# sketch-hoops replay 1\n# version ") and "# size 1280x720\n" in replay
                    and "# seed 5\n" in replay, "the replay's header: %r" % replay[:160])
+            expect(not page.shown("board-post") and not page.shown("board-open"),
+                   "a site with no world board offers none")
             page.driver.execute_script(CLIPBOARD_STUB)
             page.driver.execute_script("document.getElementById('share').click()")
             page.wait(lambda: page.shown("shared"), "the word that the link was copied", timeout=10)
@@ -521,6 +524,88 @@ class Checks:
             self.no_errors(page)
         finally:
             page.close()
+    def world_board_takes_a_game_waits_offline_and_plays_an_entry_back(self):
+        sys.path.insert(0, os.path.join(HERE, "..", "board"))
+        import boardkit
+        board = boardkit.BoardServer(os.path.join(os.path.dirname(self.game), "sketch-hoops-board"), self.game,
+                                     "sqlite:" + os.path.join(self.work, "board", "board.sqlite"),
+                                     os.path.join(self.work, "board"), ["--site", self.site, "--verifiers", "2"])
+        board.start()
+        page = browser.Page("http://127.0.0.1:%d/" % board.port, "?lang=en&seed=5", touch=True)
+        try:
+            self._play_a_game_by_touch(page)
+            page.wait(lambda: page.shown("board-post") and page.shown("board-open"), "the world board's offer")
+            self.shot(page, "board_offer.png")
+            page.driver.execute_script("document.getElementById('board-post').click()")
+            expect(page.shown("board-name"), "the first post asks the name")
+            self.shot(page, "board_name.png")
+            # Typed as a player types: the game's keys stay out of the field.
+            field = page.driver.find_element("id", "board-name-field")
+            field.send_keys(" Jun K. 김")
+            typed = page.driver.execute_script("return document.getElementById('board-name-field').value")
+            expect(typed == " Jun K. 김", "the name as typed: %r" % typed)
+            page.driver.execute_script("document.getElementById('board-name').requestSubmit()")
+            note = lambda: page.driver.execute_script("return document.getElementById('board-note').textContent")
+            page.wait(lambda: note().startswith("On the world board with "), "the board's answer", timeout=60)
+            kept = lambda: page.driver.execute_script(
+                "return JSON.parse(FS.readFile('/data/world-board.json', {encoding: 'utf8'}))")
+            state = kept()
+            expect(state["name"] == "Jun K. 김" and len(state["player"]) == 43 and len(state["own"]) == 1
+                   and state["waiting"] == [], "the name, the player's secret and the entry are kept: %s" % state)
+            rows = boardkit.call(board.port, "GET", "/api/board")[1]["rows"]
+            expect([(r["name"], r["id"]) for r in rows] == [("Jun K. 김", state["own"][0])], "on the board: %s" % rows)
+
+            page.driver.execute_script("document.getElementById('board-open').click()")
+            page.wait(lambda: page.shown("board-sheet"), "the world board's sheet")
+            self.shot(page, "board_sheet.png")
+            shown = page.driver.execute_script(
+                "return [...document.querySelectorAll('#board-rows li')].map((li) => [li.className,"
+                " li.querySelector('span').textContent, li.querySelector('a').textContent])")
+            expect(shown == [["own", "1. Jun K. 김 \u2014 %d" % rows[0]["score"], "watch"]],
+                   "the row, marked as this player's, with watch: %s" % shown)
+            self.no_errors(page)
+
+            # A name is shown as text even if a board sent markup.
+            page.driver.execute_script(
+                "const real = window.__fetch = window.fetch;"
+                "window.fetch = (url, options) => String(url).startsWith('api/board') ?"
+                " Promise.resolve(new Response(JSON.stringify({rows: [{rank: 1, id: 9, score: 3, at: '',"
+                " name: '<img src=x onerror=window.__ran=1>'}]}), {headers: {'Content-Type': 'application/json'}}))"
+                " : real(url, options);"
+                "document.getElementById('board-day').click()")
+            page.wait(lambda: page.driver.execute_script(
+                "return document.querySelector('#board-rows span').textContent.includes('<img')"), "the markup row")
+            expect(page.driver.execute_script("return !document.querySelector('#board-rows img') && !window.__ran"),
+                   "the markup is text")
+            page.driver.execute_script("window.fetch = window.__fetch; document.getElementById('board-close').click()")
+
+            # Offline the post waits, and says so; back online it goes, and the name is not asked again.
+            page.cdp("Network.enable")
+            page.cdp("Network.emulateNetworkConditions",
+                     {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            page.driver.execute_script("sketchWorldBoard.offer(sketchShare.link().split('#replay=')[1]);"
+                                       "document.getElementById('board-post').click()")
+            expect(not page.shown("board-name"), "the name is asked once")
+            page.wait(lambda: note().startswith("Offline:"), "the word that the post waits")
+            expect(len(kept()["waiting"]) == 1, "the post waits in the data folder")
+            page.cdp("Network.emulateNetworkConditions",
+                     {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+            page.driver.execute_script("dispatchEvent(new Event('online'))")
+            page.wait(lambda: kept()["waiting"] == [] and note().startswith("On the world board"),
+                      "the waiting post sent", timeout=60)
+            expect(kept()["own"] == state["own"], "the same game is the same entry: %s" % kept())
+
+            # "watch" plays the entry's game as a shared link does.
+            page.driver.execute_script("document.getElementById('board-all').click()")
+            page.wait(lambda: page.shown("board-sheet") and page.driver.execute_script(
+                "return document.querySelectorAll('#board-rows li.own').length === 1"), "the world board again")
+            page.driver.execute_script("document.querySelector('#board-rows a').click()")
+            page.wait(lambda: page.shown("watching"), "the entry played back", timeout=60)
+            code = boardkit.call(board.port, "GET", "/api/replays/%d" % state["own"][0])[1]
+            expect(page.driver.current_url.endswith("#replay=" + code), "watching the entry's own game")
+        finally:
+            page.close()
+            board.stop()
 
     def damaged_share_link_is_named_on_the_page(self):
         page = self.page("#replay=AAAA")
