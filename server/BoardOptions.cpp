@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <string_view>
 
+#include <unistd.h>
+
 namespace board {
 
 const char* const kBoardUsage =
     "usage: sketch-hoops-board --listen HOST:PORT --db sqlite:PATH|postgresql://... --game PATH-TO-sketch-hoops\n"
     "                          [--site DIR] [--verifiers N] [--workers N] [--posts-per-minute N]\n"
-    "                          [--temp DIR] [--trust-proxy]\n"
+    "                          [--temp DIR ($TMPDIR, else /dev/shm, else /tmp)] [--trust-proxy]\n"
     "The operator token, which hides entries, is read from SKETCH_BOARD_OPERATOR_TOKEN.\n";
 
 namespace {
@@ -36,13 +38,20 @@ bool databaseUrl(std::string_view text) {
            text.starts_with("postgres://");
 }
 
+// A verification's folder is thrown away after it: in memory (/dev/shm) its saves skip the
+// disk, whose syncs cost a three-minute session a third of its CPU time.
+std::string defaultTemporaryRoot() {
+    const char* temporary = std::getenv("TMPDIR");
+    if (temporary && *temporary) return temporary;
+    return ::access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm" : "/tmp";
+}
+
 }  // namespace
 
 BoardOptionsResult parseBoardOptions(const std::vector<std::string>& arguments) {
     BoardOptionsResult result;
     BoardOptions& o = result.options;
-    const char* temporary = std::getenv("TMPDIR");
-    o.temporaryRoot = temporary && *temporary ? temporary : "/tmp";
+    o.temporaryRoot = defaultTemporaryRoot();
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (name == "--help" || name == "-h") {

@@ -15,7 +15,7 @@ struct BoardOptions {
     int verifiers = 0;           // 0 = one for each core
     int workers = 128;           // HTTP threads
     double postsPerMinute = 20;  // for each address and each player
-    std::string temporaryRoot;   // where verification folders are made ($TMPDIR or /tmp)
+    std::string temporaryRoot;   // where verification folders are made ($TMPDIR, /dev/shm or /tmp)
     bool trustProxy = false;     // take the address from the last X-Forwarded-For hop
 };
 

@@ -33,14 +33,20 @@ def children_cpu():
     return usage.ru_utime + usage.ru_stime
 
 
-def cpu_ms(command, runs):
+def cpu_ms(command, runs, environment=None):
     """Median CPU milliseconds of a command over runs (each alone)."""
     samples = []
     for _ in range(runs):
         before = children_cpu()
-        subprocess.run(command, check=False, capture_output=True, timeout=60)
+        subprocess.run(command, check=False, capture_output=True, timeout=60, env=environment)
         samples.append((children_cpu() - before) * 1000)
     return statistics.median(samples)
+
+
+def memory_environment():
+    """The server verifies in a folder in memory (/dev/shm) where there is one, so that the
+    game's saves in its throwaway data folder skip the disk's syncs."""
+    return dict(os.environ, TMPDIR="/dev/shm") if os.access("/dev/shm", os.W_OK) else None
 
 
 def verification(game, work, runs):
@@ -52,20 +58,24 @@ def verification(game, work, runs):
     with open(code, "w") as out:
         out.write(subprocess.run([game, "--share-code", replay], check=True, capture_output=True,
                                  text=True).stdout)
-    simulated, drawn_skipped = [], []
-    for _ in range(runs):  # interleaved, so that both see the same machine
+    in_memory = memory_environment()
+    simulated, on_memory, drawn_skipped = [], [], []
+    for _ in range(runs):  # interleaved, so that all see the same machine
         simulated.append(cpu_ms([game, "--verify", code, "--mute"], 1))
+        on_memory.append(cpu_ms([game, "--verify", code, "--mute"], 1, in_memory))
         drawn_skipped.append(cpu_ms([game, "--headless", "--script", replay, "--skip-drawing", "--mute"], 1))
-    sim, old = statistics.median(simulated), statistics.median(drawn_skipped)
-    print("verification  a three-minute session: %.1f ms CPU (--verify, simulated) vs %.1f ms (--headless "
-          "--skip-drawing): %.2fx; target <= 20 ms" % (sim, old, old / sim if sim else 0))
+    sim, memory, old = statistics.median(simulated), statistics.median(on_memory), statistics.median(drawn_skipped)
+    print("verification  a three-minute session: %.1f ms CPU (--verify, simulated, data folder in memory as the "
+          "server runs it), %.1f ms (on disk) vs %.1f ms (--headless --skip-drawing): %.2fx; target <= 20 ms" % (
+              memory, sim, old, old / memory if memory else 0))
     return code
 
 
 def verifiers(game, code, cores, per_process):
     def one_process(count):
         for _ in range(count):
-            subprocess.run([game, "--verify", code, "--mute"], capture_output=True, timeout=60)
+            subprocess.run([game, "--verify", code, "--mute"], capture_output=True, timeout=60,
+                           env=memory_environment())
 
     rates = []
     processes = 1

@@ -2,13 +2,34 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "BoardApi.h"
+#include "BoardOptions.h"
 #include "RateLimiter.h"
 #include "Verifier.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+
+// Verification folders: $TMPDIR when set, else in memory where the machine has /dev/shm.
+TEST(BoardOptionsTest, VerificationFoldersGoToTmpdirElseMemoryElseTmp) {
+    const char* saved = std::getenv("TMPDIR");
+    const std::string before = saved ? saved : "";
+    const std::vector<std::string> needed{"--listen", "127.0.0.1:1", "--db", "sqlite:x", "--game", "g"};
+    setenv("TMPDIR", "/somewhere", 1);
+    EXPECT_EQ(board::parseBoardOptions(needed).options.temporaryRoot, "/somewhere");
+    unsetenv("TMPDIR");
+    EXPECT_EQ(board::parseBoardOptions(needed).options.temporaryRoot,
+              ::access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm" : "/tmp");
+    std::vector<std::string> chosen = needed;
+    chosen.insert(chosen.end(), {"--temp", "/chosen"});
+    EXPECT_EQ(board::parseBoardOptions(chosen).options.temporaryRoot, "/chosen");
+    if (saved) setenv("TMPDIR", before.c_str(), 1);
+}
 
 TEST(RateLimiterTest, AllowsABurstThenTheSteadyRatePerKey) {
     board::RateLimiter limiter(60, 3);  // one a second, three at once
