@@ -57,14 +57,14 @@ SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer) :
     renderer_(renderer), drawer_(renderer, textures_), redraw_(textures_) {}
 
 void SdlGraphicsDevice::prefetch(const std::vector<std::string>& fullPaths) {
-    prefetched_.start(fullPaths, pictureFormat(), software());
     if (software()) {
         makeLargeTexturesAhead(fullPaths);
     }
+    prefetched_.start(fullPaths, pictureFormat(), software());
 }
 
-// While the workers decode. A file whose header cannot be read is left to its decode to
-// say why.
+// Before the workers start: their decoding would slow the clearing down, both touching
+// fresh memory. A file whose header cannot be read is left to its decode to say why.
 void SdlGraphicsDevice::makeLargeTexturesAhead(const std::vector<std::string>& fullPaths) {
     for (const std::string& path : fullPaths) {
         int width = 0, height = 0;
