@@ -12,6 +12,7 @@ const char* const kBoardUsage =
     "usage: sketch-hoops-board --listen HOST:PORT --db sqlite:PATH|postgresql://... --game PATH-TO-sketch-hoops\n"
     "                          [--site DIR] [--verifiers N] [--workers N] [--posts-per-minute N]\n"
     "                          [--temp DIR ($TMPDIR, else /dev/shm, else /tmp)] [--trust-proxy]\n"
+    "                          [--verify-memory MB (1024; 0: unbounded, for a sanitizer build of the game)]\n"
     "The operator token, which hides entries, is read from SKETCH_BOARD_OPERATOR_TOKEN.\n";
 
 namespace {
@@ -84,6 +85,8 @@ BoardOptionsResult parseBoardOptions(const std::vector<std::string>& arguments) 
             ok = number(std::string_view(value), o.workers, 4, 4096);
         else if (name == "--posts-per-minute")
             ok = number(std::string_view(value), o.postsPerMinute, 0.1, 1e9);
+        else if (name == "--verify-memory")
+            ok = number(std::string_view(value), o.verifyMemoryMegabytes, std::size_t{0}, std::size_t{1} << 20);
         else {
             result.error = "unknown option '" + name + "'";
             return result;

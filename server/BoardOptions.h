@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct BoardOptions {
     double postsPerMinute = 20;  // for each address and each player
     std::string temporaryRoot;   // where verification folders are made ($TMPDIR, /dev/shm or /tmp)
     bool trustProxy = false;     // take the address from the last X-Forwarded-For hop
+    // A verification's address space; 0 leaves it unbounded, for a game built with a
+    // sanitizer, which reserves terabytes of address space it never touches.
+    std::size_t verifyMemoryMegabytes = 1024;
 };
 
 struct BoardOptionsResult {

@@ -65,7 +65,7 @@ void confineWritesTo(const std::string& folder) {
     setpgid(0, 0);
     if (chdir(folder.c_str()) != 0) _exit(126);
     limit(RLIMIT_CPU, static_cast<rlim_t>(limits.cpuSeconds));
-    limit(RLIMIT_AS, limits.memoryBytes);
+    if (limits.memoryBytes > 0) limit(RLIMIT_AS, limits.memoryBytes);
     limit(RLIMIT_FSIZE, kLargestFileWritten);
     limit(RLIMIT_NOFILE, kOpenFiles);
     limit(RLIMIT_CORE, 0);

@@ -8,7 +8,7 @@ namespace board {
 // refused.
 struct VerifierLimits {
     int cpuSeconds = 5;
-    std::size_t memoryBytes = std::size_t{1} << 30;
+    std::size_t memoryBytes = std::size_t{1} << 30;  // 0: no bound on the address space
     int wallMilliseconds = 15000;
     std::size_t outputBytes = 1 << 16;
 };

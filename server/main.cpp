@@ -109,7 +109,9 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         std::unique_ptr<board::Storage> storage = board::openStorage(options.database);
-        const board::Verifier verifier(options.game, options.temporaryRoot, {});
+        board::VerifierLimits limits;
+        limits.memoryBytes = options.verifyMemoryMegabytes << 20;
+        const board::Verifier verifier(options.game, options.temporaryRoot, limits);
         const int verifiers = options.verifiers > 0 ? options.verifiers : usableCores();
         board::VerifierPool pool(*storage, verifier, verifiers);
         board::BoardApi api(*storage, pool, {options.postsPerMinute, options.trustProxy, operatorToken()});

@@ -31,6 +31,27 @@ TEST(BoardOptionsTest, VerificationFoldersGoToTmpdirElseMemoryElseTmp) {
     if (saved) setenv("TMPDIR", before.c_str(), 1);
 }
 
+// A verification's address space: a gigabyte unless chosen; 0 for a sanitizer build.
+TEST(BoardOptionsTest, VerificationMemoryIsAGigabyteUnlessChosen) {
+    const std::vector<std::string> needed{"--listen", "127.0.0.1:1", "--db", "sqlite:x", "--game", "g"};
+    EXPECT_EQ(board::parseBoardOptions(needed).options.verifyMemoryMegabytes, 1024u);
+    struct Case {
+        const char* value;
+        bool good;
+        std::size_t megabytes;
+    };
+    for (const Case& c : {Case{"0", true, 0}, Case{"256", true, 256}, Case{"-1", false, 0}, Case{"lots", false, 0},
+                          Case{"99999999", false, 0}}) {
+        std::vector<std::string> chosen = needed;
+        chosen.insert(chosen.end(), {"--verify-memory", c.value});
+        const board::BoardOptionsResult parsed = board::parseBoardOptions(chosen);
+        EXPECT_EQ(parsed.error.empty(), c.good) << c.value << ": " << parsed.error;
+        if (c.good) {
+            EXPECT_EQ(parsed.options.verifyMemoryMegabytes, c.megabytes) << c.value;
+        }
+    }
+}
+
 TEST(RateLimiterTest, AllowsABurstThenTheSteadyRatePerKey) {
     board::RateLimiter limiter(60, 3);  // one a second, three at once
     const auto start = board::RateLimiter::Clock::now();

@@ -31,6 +31,8 @@ parser.add_argument("--backend", choices=["sqlite", "postgresql"], required=True
 parser.add_argument("--board", required=True)
 parser.add_argument("--game", required=True)
 parser.add_argument("--work", required=True)
+parser.add_argument("--server-option", action="append", default=[],
+                    help="an option every server started here is given (repeat for more)")
 arguments = parser.parse_args()
 shutil.rmtree(arguments.work, ignore_errors=True)
 os.makedirs(arguments.work)
@@ -54,7 +56,8 @@ def server(options=(), folder="server"):
     place = os.path.join(work, folder)
     started = boardkit.BoardServer(arguments.board, arguments.game, database,
                                    os.path.relpath(place) if not servers else place,
-                                   ["--posts-per-minute", "100000", "--verifiers", "3"] + list(options),
+                                   ["--posts-per-minute", "100000", "--verifiers", "3"] + arguments.server_option
+                                   + list(options),
                                    {"SKETCH_BOARD_OPERATOR_TOKEN": TOKEN})
     servers.append(started)
     return started.start()
