@@ -4,5 +4,7 @@
 
 std::unique_ptr<engine::Application> createApplication() {
     engine::log("[main] %s: creating GameApplication", __func__);
-    return std::make_unique<GameApplication>();
+    return makeApplication();
 }
+
+std::unique_ptr<engine::Application> makeApplication() { return std::make_unique<GameApplication>(); }

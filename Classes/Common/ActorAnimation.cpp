@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "Common/DesignUnits.h"
 #include "Layers/MainGameScene.h"
 #include "Managers/DataMgr.h"
-#include "Managers/ResolutionMgr.h"
 
 FrameList::~FrameList() { clear(); }
 
@@ -43,7 +43,7 @@ engine::Sprite* addAnimatedActorSprite(const FrameList& frames, const ActorLook&
     }
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frames.get().front());
     sprite->setAnchorPoint(look.anchor);
-    sprite->setScale(ResolutionMgr::getInstance()->getXScaleForMultiDevice());
+    sprite->setScale(gl_xScale());
     sprite->setPosition(position);
     engine::Animate* animate =
         engine::Animate::create(engine::Animation::create(frames.get(), look.secondsPerFrame, 1));

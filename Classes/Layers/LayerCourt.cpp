@@ -1,9 +1,9 @@
 #include "Layers/LayerCourt.h"
 
+#include "Common/DesignUnits.h"
 #include "Common/FullWindowPicture.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
-#include "Managers/ResolutionMgr.h"
 
 namespace {
 constexpr const char* kWhiteGroundFile = "res/background/court/bsk_white@1920.png";
@@ -33,11 +33,10 @@ void LayerCourt::createCourtWhiteBackSprite() {
 }
 
 void LayerCourt::createBackboardSprite() {
-    ResolutionMgr* resolution = ResolutionMgr::getInstance();
     backboardSprite = engine::Sprite::create(kGoalFile);
     backboardSprite->setAnchorPoint({0.0f, 0.0f});
-    backboardSprite->setPosition(0.0f, resolution->getSizeForMultiDevice(kGoalBottomY));
-    backboardSprite->setScale(resolution->getXScaleForMultiDevice());
+    backboardSprite->setPosition(0.0f, gl_designLength(kGoalBottomY));
+    backboardSprite->setScale(gl_xScale());
     MainGameScene::getInstance()->addChild(backboardSprite, kGoalZ);
 }
 

@@ -1,12 +1,12 @@
 #include "Layers/LayerLife.h"
 
+#include "Common/DesignUnits.h"
 #include "Common/LayerInstance.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/LayerGameOver.h"
 #include "Layers/UIButtonBall.h"
 #include "Layers/UIButtonPause.h"
 #include "Managers/AudioMgr.h"
-#include "Managers/ResolutionMgr.h"
 #include "Objects/Shooter/Shooter.h"
 
 namespace {
@@ -17,9 +17,8 @@ constexpr float kIconTopInset = 46.0f;
 constexpr int kGameOverZ = 2;
 
 engine::Vec2 iconPosition(float designX) {
-    ResolutionMgr* resolution = ResolutionMgr::getInstance();
-    return {resolution->getSizeForMultiDevice(designX),
-            engine::Director::instance().getWinSize().height - resolution->getSizeForMultiDevice(kIconTopInset)};
+    return {gl_designLength(designX),
+            engine::Director::instance().getWinSize().height - gl_designLength(kIconTopInset)};
 }
 }  // namespace
 
@@ -63,7 +62,7 @@ void LayerLife::createLifeSprite(int number, engine::Vec2 position) {
     gl_removeFromScene(icon);
     icon = engine::Sprite::create(kLifePicture);
     icon->setAnchorPoint({0.0f, 1.0f});
-    icon->setScale(ResolutionMgr::getInstance()->getXScaleForMultiDevice());
+    icon->setScale(gl_xScale());
     icon->setPosition(position);
     addChild(icon, 0);
 }

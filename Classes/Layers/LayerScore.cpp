@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Common/DesignUnits.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
 #include "Managers/DataMgr.h"
 #include "Managers/EventMgr.h"
-#include "Managers/ResolutionMgr.h"
 
 namespace {
 constexpr const char* kBoardPicture = "res/ui/scoreboard/scoreboard_03@1920.png";
@@ -24,12 +24,10 @@ constexpr engine::Color3 kBlack{0, 0, 0};
 // Anchors the node at its top-left corner, `left` from the window's left edge and
 // `topInset` below its top edge (both design lengths), scaled by the X scale.
 void placeTopLeft(engine::Node* node, float left, float topInset) {
-    ResolutionMgr* resolution = ResolutionMgr::getInstance();
     const float windowHeight = engine::Director::instance().getWinSize().height;
     node->setAnchorPoint(kTopLeft);
-    node->setPosition(resolution->getSizeForMultiDevice(left),
-                      windowHeight - resolution->getSizeForMultiDevice(topInset));
-    node->setScale(resolution->getXScaleForMultiDevice());
+    node->setPosition(gl_designLength(left), windowHeight - gl_designLength(topInset));
+    node->setScale(gl_xScale());
     MainGameScene::getInstance()->addChild(node, kBoardZ);
 }
 }  // namespace

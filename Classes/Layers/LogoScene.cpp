@@ -1,5 +1,6 @@
 #include "Layers/LogoScene.h"
 
+#include "Common/DesignUnits.h"
 #include "Common/FullWindowPicture.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
@@ -33,13 +34,10 @@ engine::Sprite* spriteFromLogoSheet(const char* frameName) {
 // A logo picture anchored at its middle, design offset from the window's centre, invisible
 // until its fade-in.
 engine::Sprite* createCentredLogoPicture(const char* frameName, float designOffsetX, float designOffsetY) {
-    ResolutionMgr* resolution = ResolutionMgr::getInstance();
-    const engine::Size window = engine::Director::instance().getWinSize();
     engine::Sprite* sprite = spriteFromLogoSheet(frameName);
     sprite->setAnchorPoint({0.5f, 0.5f});
-    sprite->setPosition(window.width / 2 + resolution->getSizeForMultiDevice(designOffsetX),
-                        window.height / 2 + resolution->getSizeForMultiDevice(designOffsetY));
-    sprite->setScale(resolution->getXScaleForMultiDevice());
+    sprite->setPosition(gl_fromWindowCentre(designOffsetX, designOffsetY));
+    sprite->setScale(gl_xScale());
     sprite->setOpacity(0);
     return sprite;
 }

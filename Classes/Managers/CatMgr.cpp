@@ -1,6 +1,6 @@
 #include "Managers/CatMgr.h"
 
-#include "Managers/ResolutionMgr.h"
+#include "Common/DesignUnits.h"
 #include "Objects/Cat/CCat.h"
 
 namespace {
@@ -8,11 +8,6 @@ namespace {
 // Design coordinates: the walk begins 80 design pixels beyond the right edge.
 constexpr engine::Vec2 kWalkStart{2000, 320};
 constexpr engine::Vec2 kSeat{1250, 320};
-
-engine::Vec2 toWindow(engine::Vec2 design) {
-    ResolutionMgr* resolution = ResolutionMgr::getInstance();
-    return {resolution->getSizeForMultiDevice(design.x), resolution->getSizeForMultiDevice(design.y)};
-}
 
 }  // namespace
 
@@ -22,7 +17,7 @@ void CatMgr::init() {}
 
 void CatMgr::createCat() {
     cat = new CCat();
-    cat->initWithPos(toWindow(kWalkStart), toWindow(kSeat));
+    cat->initWithPos(gl_designPoint(kWalkStart), gl_designPoint(kSeat));
 }
 
 void CatMgr::update(float dt) {

@@ -19,7 +19,6 @@ public:
     virtual void step(float dt) = 0;
     virtual bool isDone() const = 0;
     virtual void stop() { target_ = nullptr; }
-    Node* getTarget() const { return target_; }
 
 protected:
     Node* target_ = nullptr;  // not retained: the manager drops actions of removed nodes
@@ -31,7 +30,6 @@ protected:
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
-    float getElapsed() const { return elapsed_; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;

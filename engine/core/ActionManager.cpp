@@ -59,15 +59,6 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     }
 }
 
-void ActionManager::removeAction(Action* action) {
-    auto isAction = [action](const Entry& e) { return e.action == action; };
-    retireWhere(entries_, isAction);
-    retireWhere(added_, isAction);
-    if (!updating_) {
-        std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
-    }
-}
-
 int ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     auto count = [target](const std::vector<Entry>& list) {
         return std::count_if(list.begin(), list.end(),

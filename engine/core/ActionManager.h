@@ -12,7 +12,6 @@ class ActionManager {
 public:
     void addAction(Action* action, Node* target);
     void removeAllActionsFromTarget(Node* target);
-    void removeAction(Action* action);
     int getNumberOfRunningActionsInTarget(const Node* target) const;
     // Paused, only the actions of nodes whose actions run while paused.
     void update(float dt, bool paused = false);

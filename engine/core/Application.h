@@ -20,7 +20,6 @@ public:
     virtual void applicationWillEnterForeground() = 0;
 
     LanguageType getCurrentLanguage() const;
-    const std::string& getCurrentLanguageCode() const { return languageCode_; }
     // "en", "ko", "fr"… as the platform reports the device's language.
     void setCurrentLanguageCode(const std::string& code) { languageCode_ = code; }
 

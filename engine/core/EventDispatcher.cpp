@@ -126,7 +126,7 @@ void EventDispatcher::releaseClaimants() {
 void EventDispatcher::dispatchTouchBegan(Vec2 location) {
     observe(Input::TouchBegan, location);
     releaseClaimants();
-    touch_.set(0, location, location);
+    touch_.set(location, location);
     {
         DispatchGuard guard(dispatching_);
         for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -152,20 +152,20 @@ void EventDispatcher::dispatchTouchBegan(Vec2 location) {
 
 void EventDispatcher::dispatchTouchMoved(Vec2 location) {
     observe(Input::TouchMoved, location);
-    touch_.set(0, location, touch_.getStartLocation());
+    touch_.set(location, touch_.getStartLocation());
     deliverToClaimants(&EventListenerTouchOneByOne::onTouchMoved);
 }
 
 void EventDispatcher::dispatchTouchEnded(Vec2 location) {
     observe(Input::TouchEnded, location);
-    touch_.set(0, location, touch_.getStartLocation());
+    touch_.set(location, touch_.getStartLocation());
     deliverToClaimants(&EventListenerTouchOneByOne::onTouchEnded);
     releaseClaimants();
 }
 
 void EventDispatcher::dispatchTouchCancelled(Vec2 location) {
     observe(Input::TouchCancelled, location);
-    touch_.set(0, location, touch_.getStartLocation());
+    touch_.set(location, touch_.getStartLocation());
     deliverToClaimants(&EventListenerTouchOneByOne::onTouchCancelled);
     releaseClaimants();
 }

@@ -8,7 +8,6 @@ class FileUtils {
 public:
     static FileUtils& instance();
     void setAssetRoot(const std::string& dir) { root_ = dir; }
-    const std::string& getAssetRoot() const { return root_; }
     std::string fullPath(const std::string& path) const;  // absolute paths pass unchanged
     bool exists(const std::string& path) const;
     // Whole file; false, with `error` set, when it cannot be read, is no regular file or is

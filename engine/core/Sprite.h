@@ -24,7 +24,6 @@ public:
     const char* getTypeName() const override { return "Sprite"; }
 
     void setSpriteFrame(SpriteFrame* frame);
-    SpriteFrame* getSpriteFrame() const { return frame_; }
     Texture* getTexture() const { return texture_; }
     Rect getTextureRect() const { return textureRect_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }

@@ -16,7 +16,6 @@ public:
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return {float(width_), float(height_)}; }
-    const std::string& getPath() const { return path_; }
 
 private:
     unsigned handle_;

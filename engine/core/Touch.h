@@ -8,15 +8,12 @@ class Touch {
 public:
     Vec2 getLocation() const { return location_; }  // window pixels, origin lower left
     Vec2 getStartLocation() const { return start_; }
-    int getId() const { return id_; }
-    void set(int id, Vec2 location, Vec2 start) {
-        id_ = id;
+    void set(Vec2 location, Vec2 start) {
         location_ = location;
         start_ = start;
     }
 
 private:
-    int id_ = 0;
     Vec2 location_, start_;
 };
 

@@ -7,7 +7,6 @@
 #include "core/Application.h"
 #include "core/Director.h"
 #include "core/Log.h"
-#include "core/Scene.h"
 #include "core/TemporaryFolder.h"
 #include "runtime/GameSession.h"
 #include "runtime/SceneDump.h"
@@ -48,9 +47,6 @@ std::unique_ptr<GraphicsDevice> deviceFor(const SoftwareTarget* target) {
     }
     return std::make_unique<SdlGraphicsDevice>(target->renderer());
 }
-
-// Script and test coordinates are window pixels; the game counts in its frame.
-Vec2 inFrame(Vec2 windowPoint) { return Director::instance().getFrameTransform().toFrame(windowPoint); }
 
 }  // namespace
 
@@ -135,6 +131,9 @@ void HeadlessRunner::runSeconds(float seconds) {
     step(static_cast<int>(std::ceil(static_cast<double>(seconds) / dt)));
 }
 
+// Script and test coordinates are window pixels; the game counts in its frame.
+Vec2 HeadlessRunner::inFrame(Vec2 windowPoint) { return Director::instance().getFrameTransform().toFrame(windowPoint); }
+
 void HeadlessRunner::touchDown(Vec2 p) { Director::instance().getEventDispatcher().dispatchTouchBegan(inFrame(p)); }
 void HeadlessRunner::touchMove(Vec2 p) { Director::instance().getEventDispatcher().dispatchTouchMoved(inFrame(p)); }
 void HeadlessRunner::touchUp(Vec2 p) { Director::instance().getEventDispatcher().dispatchTouchEnded(inFrame(p)); }
@@ -178,10 +177,7 @@ bool HeadlessRunner::screenshot(const std::string& pngPath) {
     return true;
 }
 
-std::string HeadlessRunner::dumpJson() const {
-    const Scene* scene = Director::instance().getRunningScene();
-    return scene ? dumpSceneJson(*scene, Director::instance().getFrameTransform()) : "null";
-}
+std::string HeadlessRunner::dumpJson() const { return dumpRunningScene(); }
 
 unsigned long HeadlessRunner::frame() const { return state_->frame; }
 

@@ -42,13 +42,15 @@ public:
     void touchMove(Vec2 p);
     void touchUp(Vec2 p);
     void tap(Vec2 p);  // down, one step, up
+    // A window pixel (origin lower left) in the game's frame, where touches go.
+    static Vec2 inFrame(Vec2 windowPoint);
 
     void backKey();
     void background();
     void foreground();
 
-    bool screenshot(const std::string& pngPath);
-    std::string dumpJson() const;  // the running scene as one JSON tree
+    bool screenshot(const std::string& pngPath);  // a failure is named in the log
+    std::string dumpJson() const;                 // the running scene as one JSON tree
     unsigned long frame() const;
     const std::vector<std::string>& traceLines() const;       // every trace line so far, JSON text
     const std::string& traceError() const;                    // "" while the trace file holds every line

@@ -30,11 +30,13 @@ void InputRecorder::begin(const ReplayHeader& header) {
     write();
 }
 
-void InputRecorder::touch(unsigned long frame, const char* command, Vec2 point) {
+void InputRecorder::touch(unsigned long frame, ScriptAction action, Vec2 point) {
     if (finished_) {
         return;
     }
-    text_ += std::to_string(frame) + " " + command + " ";
+    text_ += std::to_string(frame) + " ";
+    text_ += scriptVerb(action);
+    text_ += ' ';
     appendFloat(text_, point.x);
     text_ += ' ';
     appendFloat(text_, point.y);
@@ -42,12 +44,26 @@ void InputRecorder::touch(unsigned long frame, const char* command, Vec2 point) 
     unwritten_ = true;
 }
 
-void InputRecorder::command(unsigned long frame, const char* command) {
+void InputRecorder::command(unsigned long frame, ScriptAction action) {
     if (finished_) {
         return;
     }
-    text_ += std::to_string(frame) + " " + command + "\n";
+    text_ += std::to_string(frame) + " ";
+    text_ += scriptVerb(action);
+    text_ += '\n';
     unwritten_ = true;
+}
+
+void InputRecorder::input(unsigned long frame, EventDispatcher::Input input, Vec2 windowPoint, KeyCode key) {
+    switch (input) {
+        case EventDispatcher::Input::TouchBegan: touch(frame, ScriptAction::Down, windowPoint); break;
+        case EventDispatcher::Input::TouchMoved: touch(frame, ScriptAction::Move, windowPoint); break;
+        case EventDispatcher::Input::TouchEnded: touch(frame, ScriptAction::Up, windowPoint); break;
+        case EventDispatcher::Input::TouchCancelled: break;
+        case EventDispatcher::Input::KeyReleased:
+            if (key == KeyCode::Back) command(frame, ScriptAction::Back);
+            break;
+    }
 }
 
 void InputRecorder::writeIfDue(unsigned long frame) {
@@ -59,7 +75,7 @@ void InputRecorder::writeIfDue(unsigned long frame) {
 
 bool InputRecorder::finish(unsigned long frame) {
     if (!finished_ && !text_.empty()) {
-        command(frame, "quit");
+        command(frame, ScriptAction::Quit);
         finished_ = true;
     }
     return write() && !failed_;

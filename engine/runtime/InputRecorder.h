@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
 
+#include "core/EventDispatcher.h"
+#include "core/KeyCode.h"
 #include "core/Math.h"
 #include "runtime/ReplayHeader.h"
+#include "runtime/Script.h"
 
 namespace engine {
 
@@ -17,10 +20,13 @@ public:
     explicit InputRecorder(std::string path = "");  // "" = kept in memory only
 
     void begin(const ReplayHeader& header);
-    // The script's commands: "down", "move", "up" with a point; "back", "background",
-    // "foreground" without (and the "quit" of finish()).
-    void touch(unsigned long frame, const char* command, Vec2 point);
-    void command(unsigned long frame, const char* command);
+    // The script's commands: down, move, up with a point; back, background, foreground
+    // without (and the quit of finish()).
+    void touch(unsigned long frame, ScriptAction action, Vec2 point);
+    void command(unsigned long frame, ScriptAction action);
+    // An input the game received, as its dispatcher tells it (the point in window pixels):
+    // a touch's begin, move and end, and the back key; the rest no script command stands for.
+    void input(unsigned long frame, EventDispatcher::Input input, Vec2 windowPoint, KeyCode key);
     // Writes the file when something new was recorded more than the interval ago.
     void writeIfDue(unsigned long frame);
     // Ends the session at `frame` with a quit, so that a replay ends where the session did
@@ -30,7 +36,6 @@ public:
     bool finish(unsigned long frame);
 
     const std::string& text() const { return text_; }
-    bool isRecordingToFile() const { return !path_.empty(); }
 
 private:
     bool write();

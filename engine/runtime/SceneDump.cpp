@@ -1,7 +1,9 @@
 #include "runtime/SceneDump.h"
 
+#include "core/Director.h"
 #include "core/Label.h"
 #include "core/Node.h"
+#include "core/Scene.h"
 #include "core/Sprite.h"
 #include "runtime/JsonWriter.h"
 
@@ -56,6 +58,12 @@ std::string dumpSceneJson(const Node& root, const FrameTransform& frame) {
     JsonWriter json(out);
     writeNode(json, root, frame);
     return out;
+}
+
+std::string dumpRunningScene() {
+    const Director& director = Director::instance();
+    const Scene* scene = director.getRunningScene();
+    return scene ? dumpSceneJson(*scene, director.getFrameTransform()) : "null";
 }
 
 }  // namespace engine

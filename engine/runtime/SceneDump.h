@@ -12,5 +12,7 @@ class Node;
 // actions, size and its children in draw order. `world` is where the node's anchor is
 // shown in the window, through `frame`; `pos` stays in its parent.
 std::string dumpSceneJson(const Node& root, const FrameTransform& frame = {});
+// The director's running scene, shown through its frame transform; "null" without one.
+std::string dumpRunningScene();
 
 }  // namespace engine

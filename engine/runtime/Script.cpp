@@ -175,6 +175,12 @@ bool loadScript(const std::string& path, Script& script, ScriptError& error) {
     return parseScript(contents, script, error);
 }
 
+std::string_view scriptVerb(ScriptAction action) {
+    const auto found = std::find_if(kCommandKinds.begin(), kCommandKinds.end(),
+                                    [&](const CommandKind& kind) { return kind.action == action; });
+    return found->name;
+}
+
 std::string describeScriptError(const std::string& path, const ScriptError& error) {
     if (error.line == 0) {
         return "script " + path + ": " + error.reason;

@@ -32,6 +32,9 @@ struct Script {
 // One command a line; '#' starts a comment; blank lines are skipped.
 bool parseScript(std::string_view text, Script& script, ScriptError& error);
 bool loadScript(const std::string& path, Script& script, ScriptError& error);
+// The command's word in a script line ("down", "background", ...): each is spelled once,
+// in the script's table of commands, for the parser, the recorder and the share code.
+std::string_view scriptVerb(ScriptAction action);
 // "script FILE:LINE: reason"
 std::string describeScriptError(const std::string& path, const ScriptError& error);
 

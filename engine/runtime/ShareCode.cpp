@@ -10,6 +10,7 @@
 
 #include "core/FloatText.h"
 #include "core/QuotedExcerpt.h"
+#include "runtime/Script.h"
 
 namespace engine {
 
@@ -20,7 +21,10 @@ constexpr std::uint8_t kExactFloats = 0x80;        // a touch whose point is giv
 constexpr float kSteps = 16.0f;                    // sixteenths of a pixel
 constexpr std::int64_t kFarthest = 1'000'000'000;  // sixteenths a point may lie from 0
 constexpr std::size_t kMaxReplay = 1 << 24;        // what a decoded code may grow to
-constexpr std::array<std::string_view, 7> kKinds{"down", "move", "up", "back", "background", "foreground", "quit"};
+// The commands a code carries, in the order of their numbers in it (touches first).
+constexpr std::array<ScriptAction, 7> kKinds{ScriptAction::Down, ScriptAction::Move,       ScriptAction::Up,
+                                             ScriptAction::Back, ScriptAction::Background, ScriptAction::Foreground,
+                                             ScriptAction::Quit};
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 bool isTouch(std::size_t kind) { return kind < 3; }
@@ -78,7 +82,7 @@ std::optional<Input> readInput(std::string_view line) {
         return std::nullopt;
     }
     input.kind = 0;
-    while (input.kind < kKinds.size() && kKinds[input.kind] != words[1])
+    while (input.kind < kKinds.size() && scriptVerb(kKinds[input.kind]) != words[1])
         ++input.kind;
     if (input.kind == kKinds.size() || words.size() != (isTouch(input.kind) ? 4u : 2u)) {
         return std::nullopt;
@@ -284,7 +288,7 @@ bool readInputs(Reader& reader, std::string& replay) {
             return false;
         }
         frame += delta;
-        std::string line = std::to_string(frame) + " " + std::string(kKinds[kind]);
+        std::string line = std::to_string(frame) + " " + std::string(scriptVerb(kKinds[kind]));
         if (isTouch(kind) && !readPoint(reader, exact, lastX, lastY, line)) {
             return false;
         }

@@ -17,7 +17,6 @@ public:
     void setFrameSize(Size size) { frameSize_ = size; }
     void setScissorEnabled(bool enabled) override;
     void setScissorInPoints(float x, float y, float w, float h) override;
-    bool isScissorEnabled() const { return scissorEnabled_; }
 
 private:
     std::string title_;

@@ -14,8 +14,6 @@
 #include "core/Log.h"
 #include "core/RandomDevice.h"
 #include "runtime/GameSession.h"
-#include "runtime/InputRecorder.h"
-#include "runtime/ReplayFeed.h"
 #include "runtime/SilentAudio.h"
 #include "sdl/FixedStep.h"
 #include "sdl/Gamepads.h"
@@ -23,7 +21,7 @@
 #include "sdl/SdlClipboard.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlView.h"
-#include "sdl/TouchTrail.h"
+#include "sdl/SessionInputs.h"
 #include "sdl/Window.h"
 #include "sdl/WindowFrameClock.h"
 #include "sdl/WindowInput.h"
@@ -84,15 +82,14 @@ struct WindowRunner::State {
         input(Director::instance().getEventDispatcher()),
         lifecycle([this] { enterBackground(); }, [this] { enterForeground(); }),
         clock(options.clock ? WindowFrameClock(options.clock) : WindowFrameClock()),
-        recorder(options.recordPath) {
-        if (options.replay) {
-            feed.emplace(std::move(options.replay->script), options.replay->recordedWindow,
-                         ReplayFeed::Runner{[this] { enterBackground(); }, [this] { enterForeground(); }});
-        }
+        titleNote(options.replay ? options.replay->titleNote : ""),
+        inputs(
+            std::move(options.replay), options.recordPath,
+            {.toFrame = {}, .background = [this] { enterBackground(); }, .foreground = [this] { enterForeground(); }}) {
     }
 
     View* openView(const std::string& title);
-    Size layoutWindow(Size pixels) const { return feed ? feed->recordedWindow() : pixels; }
+    Size layoutWindow(Size pixels) const { return inputs.layoutWindow(pixels); }
     void followDrawableSize();
     PointerSpace pointerSpace() const {
         return {window->pointSize(), window->drawableSize(), Director::instance().getFrameTransform()};
@@ -102,7 +99,6 @@ struct WindowRunner::State {
     void pollEvents();
     void waitForEvent();
     void runFrame();
-    void captureReplayShots();
     void announceStep() {
         if (options.stepping) options.stepping(steps);
     }
@@ -110,10 +106,11 @@ struct WindowRunner::State {
         if (options.lifecycle) options.lifecycle(op);
     }
     // A replay never waits: its steps count on while the game is stopped, as headless.
-    bool idle() const { return !feed && (lifecycle.inBackground() || !Director::instance().isAnimating()); }
+    bool idle() const {
+        return !inputs.replaying() && (lifecycle.inBackground() || !Director::instance().isAnimating());
+    }
     void enterBackground();
     void enterForeground();
-    void recordInput(EventDispatcher::Input input, Vec2 location, KeyCode key);
 
     WindowRunOptions options;
     VideoLibraries libraries;
@@ -128,11 +125,9 @@ struct WindowRunner::State {
     WindowFrameClock clock;
     FixedStep fixedStep;
     unsigned long steps = 0;  // game steps since launch: the recorded inputs' frame numbers
-    InputRecorder recorder;
     ReplayHeader header;
-    FrameTransform launchTransform;  // the frame in the window at launch: a replay's coordinates
-    std::optional<ReplayFeed> feed;  // the replay playing in place of the player, if any
-    TouchTrail trail;                // the replay's touches, drawn over the scene
+    std::string titleNote;  // a replay's, added to the window's title
+    SessionInputs inputs;
     std::optional<GameSession> session;
     bool quit = false;
 };
@@ -142,7 +137,7 @@ View* WindowRunner::State::openView(const std::string& title) {
     if (view) {
         return view.get();
     }
-    const std::string shownTitle = feed ? title + " - " + options.replay->titleNote : title;
+    const std::string shownTitle = inputs.replaying() ? title + " - " + titleNote : title;
     window = std::make_unique<Window>(WindowSettings{shownTitle, options.windowSize, options.fullscreen});
     device = std::make_unique<SdlGraphicsDevice>(window->renderer());
     Director::instance().setGraphicsDevice(device.get());
@@ -176,7 +171,7 @@ void WindowRunner::State::handle(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         followDrawableSize();
     }
-    if (feed) {
+    if (inputs.replaying()) {
         follow(WindowInput::handleWatching(event));
         return;
     }
@@ -219,30 +214,24 @@ void WindowRunner::State::runFrame() {
     const int due = fixedStep.stepsDue(clock.beginFrame(interval, reset), interval, reset);
     for (int i = 0; i < due && !quit; ++i) {
         announceStep();
-        if (feed && !feed->applyUpTo(steps)) {
+        if (!inputs.beforeStep(steps)) {
             quit = true;
             break;
         }
         director.advance(static_cast<float>(interval));
-        trail.advance(static_cast<float>(interval));
+        inputs.afterStep(static_cast<float>(interval));
         ++steps;
     }
     announceStep();
     director.drawScene();
     // The device does not know the dot: where it was, the next frame is to be drawn anew.
-    if (feed && trail.draw(window->renderer(), director.getFrameTransform())) {
+    if (inputs.drawOver(window->renderer(), director.getFrameTransform())) {
         device->forgetLastFrame();
     }
-    captureReplayShots();
+    // Taken from the drawn frame before it is presented, while the picture is still whole.
+    inputs.capture();
     device->present();
-    recorder.writeIfDue(steps);
-}
-
-// Taken from the drawn frame before it is presented, while the picture is still whole.
-void WindowRunner::State::captureReplayShots() {
-    if (feed) {
-        feed->takeCaptures(options.replay->capture);
-    }
+    inputs.afterFrame(steps);
 }
 
 // A press held while the window goes away would otherwise never end. (The cancel is not
@@ -250,7 +239,7 @@ void WindowRunner::State::captureReplayShots() {
 // press starts afresh in the window and in a replay alike.)
 void WindowRunner::State::enterBackground() {
     input.cancelTouch();
-    recorder.command(steps, "background");
+    inputs.noteCommand(steps, ScriptAction::Background);
     announceLifecycle("background");
     if (Application* app = session->application()) {
         app->applicationDidEnterBackground();
@@ -258,27 +247,10 @@ void WindowRunner::State::enterBackground() {
 }
 
 void WindowRunner::State::enterForeground() {
-    recorder.command(steps, "foreground");
+    inputs.noteCommand(steps, ScriptAction::Foreground);
     announceLifecycle("foreground");
     if (Application* app = session->application()) {
         app->applicationWillEnterForeground();
-    }
-}
-
-// Touches reach the game in its frame; a script counts in the window's pixels, of the
-// window as it was at launch (later resizes only rescale the frame). Only the back key
-// among the keys reaches the game; the others are the window's own.
-void WindowRunner::State::recordInput(EventDispatcher::Input kind, Vec2 location, KeyCode key) {
-    const Vec2 point = launchTransform.toWindow(location);
-    trail.follow(kind, location);
-    switch (kind) {
-        case EventDispatcher::Input::TouchBegan: recorder.touch(steps, "down", point); break;
-        case EventDispatcher::Input::TouchMoved: recorder.touch(steps, "move", point); break;
-        case EventDispatcher::Input::TouchEnded: recorder.touch(steps, "up", point); break;
-        case EventDispatcher::Input::TouchCancelled: break;
-        case EventDispatcher::Input::KeyReleased:
-            if (key == KeyCode::Back) recorder.command(steps, "back");
-            break;
     }
 }
 
@@ -296,13 +268,15 @@ WindowRunner::WindowRunner(WindowRunOptions options) : state_(std::make_unique<S
     s.header = {s.options.version, {}, *s.options.seed, s.options.language, KeyValueStore::instance().entries()};
     View::setFactory([&s](const std::string& title) { return s.openView(title); });
     Director::instance().getEventDispatcher().setInputObserver(
-        [&s](EventDispatcher::Input input, Vec2 location, KeyCode key) { s.recordInput(input, location, key); });
+        [&s](EventDispatcher::Input input, Vec2 location, KeyCode key) {
+            s.inputs.noteInput(s.steps, input, location, key);
+        });
     Clipboard::set(&s.clipboard);
 }
 
 WindowRunner::~WindowRunner() {
     Director::instance().getEventDispatcher().setInputObserver(nullptr);
-    state_->recorder.finish(state_->steps);
+    state_->inputs.finish(state_->steps);
     state_->session.reset();
     Clipboard::set(nullptr);
 }
@@ -319,15 +293,14 @@ void WindowRunner::launch() {
         throw std::runtime_error("the game opened no window");
     }
     s.header.windowSize = s.layoutWindow(s.window->drawableSize());
-    s.launchTransform = s.feed ? s.feed->recordedFrame() : Director::instance().getFrameTransform();
-    s.recorder.begin(s.header);
+    s.inputs.begin(s.header, Director::instance().getFrameTransform());
 }
 
-const std::string& WindowRunner::recordedInputs() const { return state_->recorder.text(); }
+const std::string& WindowRunner::recordedInputs() const { return state_->inputs.recorded(); }
 
 unsigned long WindowRunner::steps() const { return state_->steps; }
 
-bool WindowRunner::replayFinished() const { return state_->feed && state_->feed->finished(); }
+bool WindowRunner::replayFinished() const { return state_->inputs.replayFinished(); }
 
 bool WindowRunner::screenshot(const std::string& pngPath, std::string& error) const {
     if (!state_->window) {

@@ -11,7 +11,7 @@
 namespace engine {
 
 // A script played into the window's game in place of the player (a recorded session): its
-// commands go in before the game step of their frame number (ReplayFeed), its points in the
+// commands go in before the game step of their frame number (ScriptPlayer), its points in the
 // pixels of a window of `recordedWindow`, on whose frame the game lays out whatever the
 // size of the window that shows it. Real input is ignored meanwhile, but for Escape (quit)
 // and F11; the window's own background and foreground are the script's alone. The

@@ -1,7 +1,7 @@
 #include <jni.h>
 
 #include "AndroidLog.h"
-#include "App/GameApplication.h"
+#include "App/StartHook.h"
 #include "HostActivityNames.h"
 #include "core/Application.h"
 
@@ -15,5 +15,6 @@ extern "C" JNIEXPORT void JNICALL HOST_ACTIVITY_NATIVE(nativeInit)(JNIEnv* /*env
         return;
     }
     android::logDebug("main", "%s: starting the game", __func__);
-    new GameApplication();  // owned by the engine through Application::getInstance()
+    // The engine owns it from here, through Application::getInstance().
+    makeApplication().release();
 }

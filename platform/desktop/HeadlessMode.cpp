@@ -15,7 +15,7 @@
 #include "core/KeyValueStore.h"
 #include "core/RandomDevice.h"
 #include "headless/HeadlessRunner.h"
-#include "headless/ScriptPlayer.h"
+#include "headless/ScriptRun.h"
 #include "host/LocalHost.h"
 #include "runtime/Script.h"
 

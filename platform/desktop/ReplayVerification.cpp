@@ -12,7 +12,7 @@
 #include "HeadlessMode.h"
 #include "ReplaySettings.h"
 #include "headless/HeadlessRunner.h"
-#include "headless/ScriptPlayer.h"
+#include "headless/ScriptRun.h"
 #include "runtime/JsonWriter.h"
 #include "runtime/Script.h"
 #include "runtime/ShareCode.h"

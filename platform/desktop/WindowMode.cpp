@@ -6,11 +6,8 @@
 
 #include "ReplaySettings.h"
 #include "core/AudioEngine.h"
-#include "core/Director.h"
-#include "core/DurableFile.h"
-#include "core/Scene.h"
 #include "host/LocalHost.h"
-#include "runtime/SceneDump.h"
+#include "runtime/ScriptCapture.h"
 #include "runtime/SessionTrace.h"
 #include "sdl/WindowRunner.h"
 
@@ -69,27 +66,6 @@ bool loadReplay(CommandLine& commandLine, ReplaySettings& settings, std::optiona
     return true;
 }
 
-// A replay's shot is the window's picture, its dump the scene, as headless; a failure is
-// named and the replay goes on.
-bool capture(const engine::WindowRunner& runner, const engine::ScriptCommand& command) {
-    std::string error;
-    if (command.action == engine::ScriptAction::Shot) {
-        if (!runner.screenshot(command.file, error)) {
-            std::fprintf(stderr, "shot: cannot write %s: %s\n", command.file.c_str(), error.c_str());
-            return false;
-        }
-        return true;
-    }
-    const engine::Director& director = engine::Director::instance();
-    const engine::Scene* scene = director.getRunningScene();
-    const std::string json = scene ? engine::dumpSceneJson(*scene, director.getFrameTransform()) : "null";
-    if (!engine::writeWholeFile(command.file, json + '\n', error)) {
-        std::fprintf(stderr, "dump: cannot write %s: %s\n", command.file.c_str(), error.c_str());
-        return false;
-    }
-    return true;
-}
-
 int playInWindow(const CommandLine& commandLine, const engine::ApplicationFactory& createApplication,
                  std::optional<engine::WindowReplay> replay) {
     std::optional<engine::SessionTrace> trace;
@@ -105,8 +81,13 @@ int playInWindow(const CommandLine& commandLine, const engine::ApplicationFactor
     engine::WindowRunOptions options = windowOptionsOf(commandLine, createApplication);
     bool captured = true;
     if (replay) {
-        replay->capture = [&](const engine::ScriptCommand& command) {
-            captured = capture(*running, command) && captured;
+        // A replay's shot is the window's picture, its dump the scene, as headless; a failure
+        // is named and the replay goes on.
+        const engine::TakeShot shoot = [&running](const std::string& path, std::string& error) {
+            return running->screenshot(path, error);
+        };
+        replay->capture = [shoot, &captured](const engine::ScriptCommand& command) {
+            captured = engine::writeCapture(command, shoot) && captured;
         };
         options.replay = std::move(replay);
     }

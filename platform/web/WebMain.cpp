@@ -22,6 +22,7 @@
 #include "host/LocalHost.h"
 #include "runtime/Script.h"
 #include "runtime/SessionTrace.h"
+#include "runtime/TextWords.h"
 #include "sdl/WindowRunner.h"
 
 namespace {
@@ -65,9 +66,9 @@ PageOptions pageOptionsOf(int argc, char** argv) {
         } else if (word == "lang" && *value) {
             options.language = argv[++i];
         } else if (word == "size" && *value) {
-            unsigned width = 0, height = 0;
-            if (std::sscanf(argv[++i], "%ux%u", &width, &height) == 2 && width > 0 && height > 0) {
-                options.size = {static_cast<float>(width), static_cast<float>(height)};
+            engine::Size size;
+            if (engine::parseWindowSize(argv[++i], size)) {
+                options.size = size;
             }
         }
     }

@@ -10,7 +10,7 @@
 #include "HostGameTest.h"
 #include "Managers/DataMgr.h"
 #include "core/Clipboard.h"
-#include "headless/ScriptPlayer.h"
+#include "headless/ScriptRun.h"
 #include "host/HostToast.h"
 #include "runtime/ShareCode.h"
 

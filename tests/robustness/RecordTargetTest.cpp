@@ -100,7 +100,7 @@ TEST(RecordTargetDuringPlayTest, ALinkPlantedAfterTheStartIsNotReplaced) {
     ASSERT_TRUE(fs::is_regular_file(path));
     fs::remove(path);
     fs::create_symlink(victim, path);
-    recorder.command(10, "back");
+    recorder.command(10, engine::ScriptAction::Back);
     EXPECT_FALSE(recorder.finish(20));
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(readFile(victim), "keep me\n");

@@ -13,7 +13,7 @@
 #include "core/Scene.h"
 #include "core/Sprite.h"
 #include "demo/DemoAssets.h"
-#include "headless/ScriptPlayer.h"
+#include "headless/ScriptRun.h"
 #include "runtime/SceneDump.h"
 #include "runtime/Script.h"
 

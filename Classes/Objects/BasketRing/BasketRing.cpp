@@ -7,7 +7,6 @@
 #include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
 #include "Managers/AudioMgr.h"
-#include "Managers/ResolutionMgr.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ constexpr std::array<RingReaction, 7> kFailureReactions = {{
 }};
 
 void placeRing(engine::Sprite* sprite, engine::Vec2 designPosition) {
-    sprite->setScale(ResolutionMgr::getInstance()->getXScaleForMultiDevice());
+    sprite->setScale(gl_xScale());
     sprite->setPosition(gl_designPoint(designPosition));
 }
 

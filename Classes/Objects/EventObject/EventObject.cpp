@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Common/ActorAnimation.h"
+#include "Common/DesignUnits.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
 #include "Managers/BirdMgr.h"
@@ -11,7 +12,6 @@
 #include "Managers/CheererMgr.h"
 #include "Managers/CloudMgr.h"
 #include "Managers/DataMgr.h"
-#include "Managers/ResolutionMgr.h"
 
 namespace {
 
@@ -83,11 +83,10 @@ void EventObject::createSpriteByNumber() {
     if (!layout) {
         return;
     }
-    ResolutionMgr* resolution = ResolutionMgr::getInstance();
     if (layout->scenery == Scenery::Picture) {
-        createSprite(resolution->getSizeForMultiDevice(layout->x), resolution->getSizeForMultiDevice(layout->y));
+        createSprite(gl_designLength(layout->x), gl_designLength(layout->y));
     } else if (layout->scenery == Scenery::Sky) {
-        createSprite(resolution->getSizeForMultiDevice(0), engine::Director::instance().getWinSize().height);
+        createSprite(gl_designLength(0), engine::Director::instance().getWinSize().height);
     }
     startCreatureOf(eventNumber);
     checkEventOpacityByBestScore();
@@ -104,7 +103,7 @@ void EventObject::createSprite(float x, float y) {
     } else {
         eventSprite = engine::Sprite::create(pictureOf(eventNumber));
         eventSprite->setAnchorPoint({0.5f, 0.5f});
-        eventSprite->setScale(ResolutionMgr::getInstance()->getXScaleForMultiDevice());
+        eventSprite->setScale(gl_xScale());
     }
     if (!eventSprite) {
         return;
@@ -139,7 +138,7 @@ engine::Sprite* EventObject::createSkySprite() {
         engine::log("scenery event 4: frame %s is missing from the frame cache", kSkyFrameName);
         return nullptr;
     }
-    const float scale = ResolutionMgr::getInstance()->getXScaleForMultiDevice();
+    const float scale = gl_xScale();
     const float windowDesignHeight = engine::Director::instance().getWinSize().height / scale;
     const engine::Rect rect = skyTextureRect(frame->getRect().origin, frame->getRect().size, windowDesignHeight);
     engine::Sprite* sky = engine::Sprite::createWithTexture(frame->getTexture(), rect);

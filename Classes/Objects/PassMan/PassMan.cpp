@@ -3,7 +3,6 @@
 #include "Common/DesignUnits.h"
 #include "Common/RemoveFromScene.h"
 #include "Layers/MainGameScene.h"
-#include "Managers/ResolutionMgr.h"
 
 namespace {
 constexpr const char* kBallBasketPicture = "res/objects/ball_basket/ball_basket_01@1920.png";
@@ -17,7 +16,7 @@ constexpr ActorLook kThrowLook{{0.5f, 0.5f}, 0.1f, false, kPasserZ};
 void placeOnCourt(engine::Sprite* sprite, engine::Vec2 designPosition) {
     sprite->setAnchorPoint({0.5f, 0.5f});
     sprite->setPosition(gl_designPoint(designPosition));
-    sprite->setScale(ResolutionMgr::getInstance()->getXScaleForMultiDevice());
+    sprite->setScale(gl_xScale());
     MainGameScene::getInstance()->addChild(sprite, kPasserZ);
 }
 }  // namespace

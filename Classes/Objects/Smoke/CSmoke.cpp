@@ -1,7 +1,7 @@
 #include "Objects/Smoke/CSmoke.h"
 
+#include "Common/DesignUnits.h"
 #include "Common/RemoveFromScene.h"
-#include "Managers/ResolutionMgr.h"
 
 namespace {
 constexpr const char* kFramePrefix = "smoke_";
@@ -28,7 +28,7 @@ void CSmoke::createSmokeSpriteAni() {
     const engine::Size window = engine::Director::instance().getWinSize();
     smokeSprite = engine::Sprite::createWithSpriteFrame(smokeFrames.get().front());
     smokeSprite->setAnchorPoint({0.5f, 0.5f});
-    smokeSprite->setScale(ResolutionMgr::getInstance()->getXScaleForMultiDevice() * kSizeOverDesign);
+    smokeSprite->setScale(gl_xScale() * kSizeOverDesign);
     smokeSprite->setPosition(window.width / 2, window.height / 2);
     engine::Animation* animation = engine::Animation::create(smokeFrames.get(), kSecondsPerFrame, 1);
     smokeSprite->runAction(engine::Sequence::create({engine::Animate::create(animation)}));

@@ -23,7 +23,6 @@ public:
     // Row `y` holds a visible texel in each block column whose bit is set in `blockBits`
     // (one word of block columns 64 * `word` onwards).
     void markRow(int y, int word, std::uint64_t blockBits);
-    int wordsPerRow() const { return wordsPerRow_; }
 
     // The box of the visible texels of `region` (texels, y down); empty (zero width and
     // height) when nothing in it is visible. A region that is not wholly inside the

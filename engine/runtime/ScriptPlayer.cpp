@@ -1,4 +1,4 @@
-#include "runtime/ReplayFeed.h"
+#include "runtime/ScriptPlayer.h"
 
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
@@ -15,12 +15,9 @@ void call(const std::function<void()>& handler) {
 
 }  // namespace
 
-ReplayFeed::ReplayFeed(Script script, Size recordedWindow, Runner runner) :
-    script_(std::move(script)),
-    recorded_(FrameTransform::fit(FrameTransform::frameFor(recordedWindow), recordedWindow)),
-    runner_(std::move(runner)) {}
+ScriptPlayer::ScriptPlayer(Script script, Runner runner) : script_(std::move(script)), runner_(std::move(runner)) {}
 
-bool ReplayFeed::applyUpTo(unsigned long step) {
+bool ScriptPlayer::applyUpTo(unsigned long step) {
     const std::vector<ScriptCommand>& commands = script_.commands;
     while (next_ < commands.size() && commands[next_].frame <= step) {
         const ScriptCommand& command = commands[next_++];
@@ -33,13 +30,16 @@ bool ReplayFeed::applyUpTo(unsigned long step) {
     return true;
 }
 
-void ReplayFeed::apply(const ScriptCommand& command) {
+unsigned long ScriptPlayer::endFrame() const {
+    return script_.commands.empty() ? 1 : script_.commands.back().frame + 1;
+}
+
+void ScriptPlayer::apply(const ScriptCommand& command) {
     EventDispatcher& events = Director::instance().getEventDispatcher();
-    const Vec2 point = recorded_.toFrame(command.point);
     switch (command.action) {
-        case ScriptAction::Down: events.dispatchTouchBegan(point); break;
-        case ScriptAction::Move: events.dispatchTouchMoved(point); break;
-        case ScriptAction::Up: events.dispatchTouchEnded(point); break;
+        case ScriptAction::Down: events.dispatchTouchBegan(runner_.toFrame(command.point)); break;
+        case ScriptAction::Move: events.dispatchTouchMoved(runner_.toFrame(command.point)); break;
+        case ScriptAction::Up: events.dispatchTouchEnded(runner_.toFrame(command.point)); break;
         case ScriptAction::Back: events.dispatchKeyReleased(KeyCode::Back); break;
         case ScriptAction::Background: call(runner_.background); break;
         case ScriptAction::Foreground: call(runner_.foreground); break;
@@ -49,7 +49,7 @@ void ReplayFeed::apply(const ScriptCommand& command) {
     }
 }
 
-void ReplayFeed::takeCaptures(const std::function<void(const ScriptCommand&)>& capture) {
+void ScriptPlayer::takeCaptures(const std::function<void(const ScriptCommand&)>& capture) {
     for (const ScriptCommand* command : captures_) {
         if (capture) {
             capture(*command);
