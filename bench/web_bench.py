@@ -20,7 +20,7 @@ import browser  # noqa: E402
 import phone  # noqa: E402
 
 START_ENABLED = 300  # the frame from which the start button takes a tap
-FILES = ("sketch-hoops.wasm", "sketch-hoops.js", "sketch-hoops.data")
+FILES = ("sketch-hoops.wasm", "sketch-hoops.js", "packs/logo.pack", "packs/game.pack", "packs/music.pack")
 TARGET_WASM = 2.5e6
 TARGET_GZIPPED = 6e6
 TARGET_PAGE_DRAWN_MS = 1000
@@ -63,7 +63,8 @@ def verdict(ok, target):
 def sizes(site):
     print("Download, browser build")
     total_raw = total_gzipped = 0
-    for name in sorted(os.listdir(site)):
+    packs = ["packs/" + name for name in sorted(os.listdir(os.path.join(site, "packs")))]
+    for name in sorted(os.listdir(site)) + packs:
         path = os.path.join(site, name)
         if not os.path.isfile(path) or name.endswith((".txt", ".cmake", ".json")) or name == "Makefile":
             continue
@@ -117,8 +118,10 @@ def phone_visits(site, runs):
     for _ in range(runs):
         visiting = phone.Phone(site)
         try:
+            before = visiting.link.sent()
             firsts.append(visiting.visit())
             visiting.wait_for_offline_copy()
+            firsts[-1].bytes_in_all = visiting.sent_since(before)
             seconds.append(visiting.visit())
         finally:
             visiting.close()

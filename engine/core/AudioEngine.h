@@ -21,6 +21,9 @@ public:
     // Returns an id of the playing effect, 0 when nothing plays.
     virtual unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
     virtual void stopAllEffects() = 0;
+    // Called each frame while files are on their way (see ArrivingFiles): music asked for
+    // before its file came starts once it has.
+    virtual void fillArrived() {}
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "core/Director.h"
 
+#include "core/ArrivingFiles.h"
+#include "core/AudioEngine.h"
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "core/SpriteFrameCache.h"
@@ -126,6 +128,7 @@ void Director::runFrame(float dt, bool draw) {
         return;
     }
     setNextScene();
+    fillArrivedFiles();
     if (!paused_) {
         actionManager_.update(dt);
         scheduler_.update(dt);
@@ -139,6 +142,14 @@ void Director::runFrame(float dt, bool draw) {
     SpriteFrameCache::instance().addOnePreloadedSheet();
     ++frames_;
     AutoreleasePool::instance().drain();
+}
+
+// What waited for a file still on its way gets it on the frame after it came.
+void Director::fillArrivedFiles() {
+    if (ArrivingFiles::current()) {
+        TextureCache::instance().fillArrived();
+        AudioEngine::instance().fillArrived();
+    }
 }
 
 void Director::drawScene() {

@@ -76,6 +76,7 @@ public:
     void reset();
 
 private:
+    void fillArrivedFiles();
     Director() = default;
     void notify(const char* op);
     void runFrame(float dt, bool draw);

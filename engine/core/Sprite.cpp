@@ -159,6 +159,9 @@ void Sprite::draw(Renderer& renderer, const Affine& transform) {
         const Vec2 p = transform.apply(corners.position[i]);
         quad[i] = {p.x, p.y, corners.uv[i].x, corners.uv[i].y, color_.r, color_.g, color_.b, getOpacity()};
     }
+    if (texture_->getHandle() == 0) {
+        texture_->markWanted();
+    }
     renderer.addQuad(texture_->getHandle(), quad);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ArrivingFiles.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
 #include "core/PropertyList.h"
@@ -144,7 +145,8 @@ void SpriteFrameCache::parseSheet(const std::string& plistPath, std::string_view
         return;
     }
     sheet.texturePath = texturePathFor(plistPath, metadata);
-    if (!FileUtils::instance().exists(sheet.texturePath)) {
+    if (!FileUtils::instance().exists(sheet.texturePath) &&
+        !isComing(FileUtils::instance().fullPath(sheet.texturePath))) {
         sheet.failure = "its texture \"" + sheet.texturePath + "\" is missing";
     }
 }

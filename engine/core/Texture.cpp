@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ArrivingFiles.h"
 #include "core/Director.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
@@ -10,6 +11,12 @@ namespace engine {
 
 Texture::Texture(unsigned handle, int width, int height, std::string path) :
     handle_(handle), width_(width), height_(height), path_(std::move(path)) {}
+
+void Texture::fill(unsigned handle, int width, int height) {
+    handle_ = handle;
+    width_ = width;
+    height_ = height;
+}
 
 Texture::~Texture() {
     GraphicsDevice* device = Director::instance().getGraphicsDevice();
@@ -38,8 +45,10 @@ Texture* TextureCache::addImage(const std::string& path) {
         int height = 0;
         std::string error;
         const std::string fullPath = FileUtils::instance().fullPath(path);
-        const unsigned handle = device->loadTexture(fullPath, width, height, error);
-        if (handle == 0) {
+        const unsigned handle = isComing(fullPath) ? 0 : device->loadTexture(fullPath, width, height, error);
+        if (handle == 0 && isComing(fullPath)) {
+            texture = arrivingTexture(path, fullPath);
+        } else if (handle == 0) {
             log("Cannot load picture \"%s\": %s", path.c_str(), error.c_str());
         } else {
             texture = new Texture(handle, width, height, path);
@@ -49,6 +58,51 @@ Texture* TextureCache::addImage(const std::string& path) {
     return texture;
 }
 
+// Its size is known before its pixels: the layout never waits for a picture.
+Texture* TextureCache::arrivingTexture(const std::string& path, const std::string& fullPath) {
+    int width = 0;
+    int height = 0;
+    if (!ArrivingFiles::current()->pictureSize(fullPath, width, height)) {
+        log("Cannot load picture \"%s\": it is on its way and its size is not known", path.c_str());
+        return nullptr;
+    }
+    Texture* texture = new Texture(0, width, height, path);
+    arriving_.push_back({texture, fullPath, false});
+    return texture;
+}
+
+void TextureCache::hurryWanted() {
+    for (Arriving& arriving : arriving_) {
+        if (!arriving.hurried && arriving.texture->wanted()) {
+            arriving.hurried = true;
+            ArrivingFiles::current()->hurry(arriving.fullPath);
+        }
+    }
+}
+
+void TextureCache::fillArrived() {
+    GraphicsDevice* device = Director::instance().getGraphicsDevice();
+    if (arriving_.empty() || !device || !ArrivingFiles::current()) {
+        return;
+    }
+    hurryWanted();
+    auto come =
+        std::find_if(arriving_.begin(), arriving_.end(), [](const Arriving& a) { return !isComing(a.fullPath); });
+    if (come == arriving_.end()) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    std::string error;
+    const unsigned handle = device->loadTexture(come->fullPath, width, height, error);
+    if (handle == 0) {
+        log("Cannot load picture \"%s\": %s", come->fullPath.c_str(), error.c_str());
+    } else {
+        come->texture->fill(handle, width, height);
+    }
+    arriving_.erase(come);
+}
+
 void TextureCache::prefetch(const std::vector<std::string>& paths) {
     GraphicsDevice* device = Director::instance().getGraphicsDevice();
     if (!device) {
@@ -56,8 +110,9 @@ void TextureCache::prefetch(const std::vector<std::string>& paths) {
     }
     std::vector<std::string> fullPaths;
     for (const std::string& path : paths) {
-        if (!entryOf(path)) {
-            fullPaths.push_back(FileUtils::instance().fullPath(path));
+        std::string fullPath = FileUtils::instance().fullPath(path);
+        if (!entryOf(path) && !isComing(fullPath)) {
+            fullPaths.push_back(std::move(fullPath));
         }
     }
     device->prefetch(fullPaths);
@@ -78,8 +133,10 @@ void TextureCache::loadOnePreloaded() {
     if (!device || preloading_.empty()) {
         return;
     }
-    // In the order asked for, which is the order they decode in.
-    if (device->loadAhead(FileUtils::instance().fullPath(preloading_.front()))) {
+    // In the order asked for, which is the order they decode in; one still on its way
+    // becomes an empty texture of its size at once, filled in when it comes.
+    const std::string fullPath = FileUtils::instance().fullPath(preloading_.front());
+    if (isComing(fullPath) || device->loadAhead(fullPath)) {
         const std::string path = preloading_.front();
         preloading_.erase(preloading_.begin());
         addImage(path);
@@ -104,6 +161,7 @@ void TextureCache::removeAll() {
     }
     entries_.clear();
     preloading_.clear();
+    arriving_.clear();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ArrivingFiles.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
 #include "runtime/SilentAudio.h"
@@ -95,6 +96,9 @@ Mix_Music* MixerAudio::music(const std::string& path) {
         return music_;
     }
     releaseMusic();
+    if (isComing(FileUtils::instance().fullPath(path))) {
+        return nullptr;
+    }
     if (const std::string damage = soundFileDamage(path); !damage.empty()) {
         reportOnce(path, damage.c_str());
         return nullptr;
@@ -113,6 +117,10 @@ Mix_Chunk* MixerAudio::effect(const std::string& path) {
     if (found != effects_.end()) {
         return found->second;
     }
+    // An effect whose file is on its way plays nothing until it has come.
+    if (isComing(FileUtils::instance().fullPath(path))) {
+        return nullptr;
+    }
     Mix_Chunk* chunk = nullptr;
     if (const std::string damage = soundFileDamage(path); !damage.empty()) {
         reportOnce(path, damage.c_str());
@@ -126,6 +134,11 @@ Mix_Chunk* MixerAudio::effect(const std::string& path) {
 void MixerAudio::preloadBackgroundMusic(const std::string& path) { music(path); }
 
 void MixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
+    wished_ = {};
+    if (std::string fullPath = FileUtils::instance().fullPath(path); isComing(fullPath)) {
+        wished_ = {path, std::move(fullPath), loop, false};
+        return;
+    }
     Mix_Music* piece = music(path);
     if (piece && Mix_PlayMusic(piece, loop ? kLoopForever : 1) != 0) {
         reportOnce(path, Mix_GetError());
@@ -133,15 +146,34 @@ void MixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
 }
 
 void MixerAudio::stopBackgroundMusic(bool releaseData) {
+    wished_ = {};
     Mix_HaltMusic();
     if (releaseData) {
         releaseMusic();
     }
 }
 
-void MixerAudio::pauseBackgroundMusic() { Mix_PauseMusic(); }
+void MixerAudio::pauseBackgroundMusic() {
+    wished_.paused = true;
+    Mix_PauseMusic();
+}
 
-void MixerAudio::resumeBackgroundMusic() { Mix_ResumeMusic(); }
+void MixerAudio::resumeBackgroundMusic() {
+    wished_.paused = false;
+    Mix_ResumeMusic();
+}
+
+// Music asked for before its file came starts as it comes, paused if the game paused it.
+void MixerAudio::fillArrived() {
+    if (wished_.path.empty() || isComing(wished_.fullPath)) {
+        return;
+    }
+    const WishedMusic wished = wished_;
+    playBackgroundMusic(wished.path, wished.loop);
+    if (wished.paused) {
+        Mix_PauseMusic();
+    }
+}
 
 bool MixerAudio::isBackgroundMusicPlaying() const { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
 

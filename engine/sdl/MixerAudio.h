@@ -33,8 +33,16 @@ public:
     void preloadEffect(const std::string& path) override;
     unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
     void stopAllEffects() override;
+    void fillArrived() override;
 
 private:
+    // Music asked for while its file was still on its way.
+    struct WishedMusic {
+        std::string path;
+        std::string fullPath;
+        bool loop = false;
+        bool paused = false;
+    };
     MixerAudio() = default;
     Mix_Music* music(const std::string& path);
     Mix_Chunk* effect(const std::string& path);
@@ -46,6 +54,7 @@ private:
     std::string musicPath_;
     std::unordered_map<std::string, Mix_Chunk*> effects_;  // null: the file could not be loaded
     std::set<std::string> reported_;
+    WishedMusic wished_;
     unsigned lastEffectId_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // The game in a browser page: the window runner stepped by the browser's frame callback,
 // with the page's options (a script on a fixed step, the trace on the console), progress
-// in IndexedDB (read into /data by the page before main runs) and a closing screen at Exit.
+// in IndexedDB (read into /data by the page before main runs), the assets as the page's
+// loader streams them under /assets (PageFiles) and a closing screen at Exit.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -13,6 +14,7 @@
 #include "App/StartHook.h"
 #include "Browser.h"
 #include "GameOverBoard.h"
+#include "PageFiles.h"
 #include "PageReplay.h"
 #include "PageSession.h"
 #include "WebScript.h"
@@ -211,6 +213,7 @@ private:
 };
 
 std::unique_ptr<WebGame> game;
+web::PageFiles pageFiles;
 
 // At Exit, at a script's end, and when the page ends the game (another tab takes over, a
 // shared link opens in this tab).
@@ -283,6 +286,7 @@ bool openReplayOf(const PageOptions& page, std::optional<web::PageReplay>& repla
 
 int main(int argc, char** argv) {
     const PageOptions page = pageOptionsOf(argc, argv);
+    engine::ArrivingFiles::set(&pageFiles);
     try {
         std::optional<web::PageReplay> replay;
         if (!openReplayOf(page, replay)) {

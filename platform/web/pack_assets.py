@@ -8,19 +8,25 @@ with nothing a player can see lost, and draws the page's own font:
   no palette keeps so, or that a palette makes no smaller, stays as drawn;
 - the hand-written face keeps only the characters the game can show: printable ASCII and
   every other character written in the game's sources (its English and Korean texts);
-- the page's own font is the same face cut to the page's texts, as WOFF2.
+- the page's own font is the same face cut to the page's texts, as WOFF2;
+- the files are bundled into packs, fetched in the order the game needs them: what the logo
+  needs (the sheets' descriptions, the fonts, the logo's picture) before the first frame,
+  what a new player's first game needs during the logo, then the music and each scenery
+  piece in the order the best score unlocks it. packs.json lists each pack's files (name,
+  offset, length) and every picture's size, which the game lays out with before it comes.
 
 The native build's files are left as they are. Results are kept by the source's digest, so
 a build whose pictures did not change packs in a moment; files are rewritten, and the stamp
 touched, only when their bytes change, so that the module is relinked only then.
 
     pack_assets.py --assets DIR --out DIR --page-font FILE --sources DIR... --stamp FILE
-                   [--report FILE]"""
+                   --packs DIR [--report FILE]"""
 
 import argparse
 import concurrent.futures
 import hashlib
 import io
+import json
 import os
 import re
 import subprocess
@@ -43,6 +49,57 @@ ASCII = "".join(chr(code) for code in range(0x20, 0x7F))
 PAGE_EXTRA = "\u00b7\u2019\u2026\u2013\u2014"
 SOURCE_SUFFIXES = (".cpp", ".h")
 STRING_LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
+
+
+SCENERY = re.compile(r"^res/objects/event/ev(\d+)/")
+LOGO_NEEDS = re.compile(r"(\.plist$|^fonts/|^res/ui/logo/)")
+MUSIC = "res/music/background/"
+
+
+def pack_of(name):
+    """(order, pack) of an asset: the logo's, the first game's, the music, then the scenery
+    by the score that unlocks it."""
+    if LOGO_NEEDS.search(name):
+        return 0, "logo"
+    if name.startswith(MUSIC):
+        return 2, "music"
+    scenery = SCENERY.match(name)
+    if scenery:
+        return 2 + int(scenery.group(1)), "scenery-" + scenery.group(1)
+    return 1, "game"
+
+
+def picture_size(png):
+    """Width and height from a PNG's header."""
+    return [int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")]
+
+
+def write_packs(folder, files):
+    """packs.json and one .pack a group: `files` maps asset names to their shipped bytes.
+    True when any file changed."""
+    groups = {}
+    for name in sorted(files):
+        groups.setdefault(pack_of(name), []).append(name)
+    listing = {"packs": [], "pictures": {}}
+    changed = False
+    for (_, pack), names in sorted(groups.items()):
+        body = b"".join(files[name] for name in names)
+        offsets = []
+        at = 0
+        for name in names:
+            offsets.append([name, at, len(files[name])])
+            at += len(files[name])
+        changed |= write_if_changed(folder / (pack + ".pack"), body)
+        listing["packs"].append({"name": pack, "file": "packs/%s.pack" % pack, "size": len(body), "files": offsets})
+    for name in files:
+        if name.endswith(".png"):
+            listing["pictures"][name] = picture_size(files[name])
+    wanted = {pack["file"].split("/")[-1] for pack in listing["packs"]} | {"packs.json"}
+    for stale in [p for p in folder.iterdir() if p.name not in wanted]:
+        stale.unlink()
+        changed = True
+    changed |= write_if_changed(folder / "packs.json", json.dumps(listing, sort_keys=True).encode())
+    return changed
 
 
 def digest(data):
@@ -147,6 +204,7 @@ def main():
     parser.add_argument("--page-font", required=True, type=Path, help="the page's own font (WOFF2)")
     parser.add_argument("--sources", required=True, nargs="+", help="folders whose texts the game shows")
     parser.add_argument("--stamp", required=True, type=Path, help="touched when any packed file changed")
+    parser.add_argument("--packs", required=True, type=Path, help="where the packs and packs.json go")
     parser.add_argument("--report", type=Path, help="each picture's size and PSNR")
     arguments = parser.parse_args()
     if not (arguments.assets / PEN_FONT).is_file():
@@ -160,6 +218,7 @@ def main():
     pictures = [p for p in sources if p.suffix == ".png"]
     changed = False
     report = []
+    shipped_files = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
         packed = dict(zip(pictures, pool.map(lambda p: packed_picture(p.read_bytes(), cache), pictures)))
     pen = (arguments.assets / PEN_FONT).read_bytes()
@@ -174,10 +233,13 @@ def main():
             data = subset_font(pen, shown_characters(arguments.sources))
             report.append("%-60s %9d -> %9d  subset to the characters the game shows" % (name, len(pen), len(data)))
         changed |= write_if_changed(arguments.out / name, data)
+        shipped_files[name] = data
     wanted = {p.relative_to(arguments.assets) for p in sources}
     for stale in [p for p in arguments.out.rglob("*") if p.is_file() and p.relative_to(arguments.out) not in wanted]:
         stale.unlink()
         changed = True
+    arguments.packs.mkdir(parents=True, exist_ok=True)
+    changed |= write_packs(arguments.packs, shipped_files)
     changed |= write_if_changed(arguments.page_font, subset_font(pen, ASCII + PAGE_EXTRA, flavor="woff2"))
     if arguments.report:
         write_if_changed(arguments.report, ("\n".join(report) + "\n").encode())

@@ -48,7 +48,7 @@ class Link:
         with self._lock:
             return sum(size for at, size in self._sent if at <= until)
 
-COMPRESSED_TYPES = (".html", ".js", ".wasm", ".data", ".json", ".webmanifest", ".txt", ".script")
+COMPRESSED_TYPES = (".html", ".js", ".wasm", ".pack", ".json", ".webmanifest", ".txt", ".script")
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):

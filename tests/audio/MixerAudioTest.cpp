@@ -15,6 +15,7 @@
 #include "core/FileUtils.h"
 #include "core/Log.h"
 #include "sdl/MixerAudio.h"
+#include "support/FakeArrivingFiles.h"
 
 namespace {
 
@@ -165,6 +166,40 @@ TEST_F(MixerAudioTest, StoppedMusicCanBePlayedAgainAfterItsDataIsReleased) {
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
     audio.playBackgroundMusic(kMusic, false);
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+}
+
+// A browser streams the music after the game has started: asked for before it came, it
+// starts once it has, paused if the game paused it meanwhile, and not at all if stopped.
+TEST_F(MixerAudioTest, MusicOnItsWayStartsWhenItComesAsTheGameLastAskedForIt) {
+    test_support::FakeArrivingFiles files;
+    const std::string music = engine::FileUtils::instance().fullPath(kMusic);
+    engine::AudioEngine& audio = open();
+    struct Case {
+        const char* name;
+        void (*meanwhile)(engine::AudioEngine&);
+        bool playing;
+    };
+    const Case cases[] = {
+        {"asked for", [](engine::AudioEngine&) {}, true},
+        {"paused", [](engine::AudioEngine& a) { a.pauseBackgroundMusic(); }, false},
+        {"stopped", [](engine::AudioEngine& a) { a.stopBackgroundMusic(false); }, false},
+    };
+    for (const Case& c : cases) {
+        files.expect(music);
+        audio.playBackgroundMusic(kMusic, true);
+        c.meanwhile(audio);
+        audio.fillArrived();
+        EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << c.name;
+        files.arrive(music);
+        audio.fillArrived();
+        EXPECT_EQ(audio.isBackgroundMusicPlaying(), c.playing) << c.name;
+        audio.stopBackgroundMusic(true);
+    }
+    files.expect(engine::FileUtils::instance().fullPath("res/music/sfx/sfx_net.mp3"));
+    EXPECT_EQ(audio.playEffect("res/music/sfx/sfx_net.mp3", false, 1.0f, 0.0f, 1.0f), 0u);
+    files.arrive(engine::FileUtils::instance().fullPath("res/music/sfx/sfx_net.mp3"));
+    EXPECT_NE(audio.playEffect("res/music/sfx/sfx_net.mp3", false, 1.0f, 0.0f, 1.0f), 0u);
+    EXPECT_TRUE(log_.empty()) << log_.front();
 }
 
 TEST_F(MixerAudioTest, StoppingAllEffectsSilencesThem) {

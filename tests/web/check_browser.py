@@ -30,6 +30,7 @@ SMALL = (1280, 720)
 # bytes alone, well within a second on its link (9 Mbit/s, 60 ms a request).
 PAGE_BYTES_BUDGET = 64 * 1024
 PHONE = (915, 412)
+FIRST_FRAME_BYTES_BUDGET = 1.2e6  # what the logo needs, the code included, as it came over the link
 
 
 def scene(page, name):
@@ -262,7 +263,7 @@ class Checks:
         site = os.path.join(self.work, "site-without-data")
         os.makedirs(site)
         for name in os.listdir(self.site):
-            if name != "sketch-hoops.data":
+            if name != "sketch-hoops.wasm":
                 os.symlink(os.path.abspath(os.path.join(self.site, name)), os.path.join(site, name))
         server, base = browser.serve_site(site)
         page = browser.Page(base, "?lang=en")
@@ -272,7 +273,7 @@ class Checks:
                 return page.driver.execute_script("return document.getElementById('loading-why').textContent")
             why = problem()
             self.shot(page, "loading_missing_file.png")
-            expect("sketch-hoops.data did not arrive" in why and "404" in why, "the missing file is named: %s" % why)
+            expect("sketch-hoops.wasm did not arrive" in why and "404" in why, "the missing file is named: %s" % why)
             page.cdp("Network.enable")
             page.cdp("Network.emulateNetworkConditions",
                      {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
@@ -280,8 +281,8 @@ class Checks:
             page.wait(lambda: "offline" in problem(), "the offline words", timeout=30)
             page.cdp("Network.emulateNetworkConditions",
                      {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-            os.symlink(os.path.abspath(os.path.join(self.site, "sketch-hoops.data")),
-                       os.path.join(site, "sketch-hoops.data"))
+            os.symlink(os.path.abspath(os.path.join(self.site, "sketch-hoops.wasm")),
+                       os.path.join(site, "sketch-hoops.wasm"))
             page.driver.execute_script("document.getElementById('loading-retry').click()")
             page.wait_frame(30)
             expect(not page.shown("loading"), "the loading cover is gone once the game draws")
@@ -293,9 +294,10 @@ class Checks:
             server.shutdown()
 
     def first_visit_on_a_phone_link_draws_the_page_at_once(self):
-        """The cover is drawn from a few small files while the game's are still on their way
-        (how soon in milliseconds is the browser's and the machine's as much as the page's:
-        it is printed, and scripts/bench --web holds it to its target)."""
+        """The cover is drawn from a few small files while the game's are still on their way,
+        and a new player's first frame comes after no more bytes than the logo needs (how
+        soon in milliseconds is the browser's and the machine's as much as the page's: it is
+        printed, and scripts/bench --web holds it to its target)."""
         visiting = phone.Phone(self.site)
         try:
             visit = visiting.visit(until_playable=False)
@@ -304,6 +306,9 @@ class Checks:
                                          visit.bytes_before_first_frame / 1e6))
             expect(visit.page_bytes <= PAGE_BYTES_BUDGET,
                    "the cover's own files are at most %d KB: %.1f KB" % (PAGE_BYTES_BUDGET / 1024, visit.page_bytes / 1024))
+            expect(visit.bytes_before_first_frame <= FIRST_FRAME_BYTES_BUDGET,
+                   "a new player's first frame needs at most %.1f MB: %.2f MB came before it"
+                   % (FIRST_FRAME_BYTES_BUDGET / 1e6, visit.bytes_before_first_frame / 1e6))
             expect(visit.drawn is not None and visit.drawn < visit.game_files_in,
                    "the cover is drawn (%s ms) before the game's files are in (%.0f ms)" % (visit.drawn, visit.game_files_in))
             self.no_errors(visiting.page)

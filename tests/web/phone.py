@@ -30,9 +30,10 @@ window.requestAnimationFrame = (callback) => request((time) => {
 """ % START_ENABLED
 
 
-# What the page draws its cover from, before any of the game's own files.
+# What the page draws its cover from, before any of the game's own files; what the game's
+# first frame (the logo) needs, the other packs streaming after it.
 PAGE_FILES = ("index.html", "loader.js", "page-font.woff2")
-GAME_FILES = ("sketch-hoops.js", "sketch-hoops.wasm", "sketch-hoops.data")
+GAME_FILES = ("sketch-hoops.js", "sketch-hoops.wasm", "logo.pack")
 
 MEASURES = """
 const paint = performance.getEntriesByName('first-contentful-paint')[0];
@@ -52,7 +53,7 @@ class Visit:
         self.drawn, self.first_frame, self.playable = drawn, first_frame, playable
         self.bytes_before_first_frame, self.bytes_in_all = bytes_before_first_frame, bytes_in_all
         self.page_bytes = page_bytes        # the cover's own files, as they came over the link
-        self.game_files_in = game_files_in  # when the last of the game's files had arrived
+        self.game_files_in = game_files_in  # when the last of the first frame's files had arrived
 
 
 class Phone:
@@ -81,8 +82,13 @@ class Phone:
         return Visit(paint, first, start, self.link.sent(first_frame_at) - before, self.link.sent() - before,
                      page_bytes, game_files_in)
 
+    def sent_since(self, before):
+        """Bytes over the link since `before` (a count of sent())."""
+        return self.link.sent() - before
+
     def wait_for_offline_copy(self, timeout=120):
-        """Until the service worker holds every file (its install is done)."""
+        """Until the service worker holds every file (its install is done: the page registers
+        it once every pack has streamed in)."""
         self.page.driver.set_script_timeout(timeout)
         self.page.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
