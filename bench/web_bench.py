@@ -143,8 +143,10 @@ def phone_visits(site, runs):
     line("first visit: bytes in all", "%.2f" % (median(firsts, "bytes_in_all") / 1e6), "MB")
     playable = median(seconds, "playable")
     after_logo = playable - median(seconds, "first_frame") - LOGO_MS
+    line("second visit (service worker): first frame", "%.0f" % median(seconds, "first_frame"), "ms")
     line("second visit (service worker): playable", "%.0f" % playable, "ms",
          verdict(after_logo <= TARGET_SECOND_VISIT_AFTER_LOGO_MS, "<= 2 s after the logo's end"))
+    line("second visit: playable after the logo's end", "%.0f" % after_logo, "ms")
     line("second visit: bytes over the link", "%.2f" % (median(seconds, "bytes_in_all") / 1e6), "MB")
 
 

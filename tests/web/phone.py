@@ -12,7 +12,7 @@ import serve
 WIDTH, HEIGHT, SCALE = 915, 412, 2.625
 CPU_SLOWDOWN = 4
 LINK_MBIT, LINK_MS = 9, 60
-START_ENABLED = 300  # the frame from which the start button takes a tap
+START_ENABLED = 300  # the game step from which the start button takes a tap
 
 # Notes, in the page's own clock, when the game drew its first frame and when its start
 # button came; the cover's first paint is the browser's own entry.
@@ -21,11 +21,12 @@ window.__visit = {first: null, start: null};
 const request = window.requestAnimationFrame.bind(window);
 window.requestAnimationFrame = (callback) => request((time) => {
   callback(time);
-  const frame = (typeof Module !== 'undefined' && Module._sketch_frame && typeof runtimeInitialized !== 'undefined'
-                 && runtimeInitialized) ? Module._sketch_frame() : 0;
+  const running = typeof Module !== 'undefined' && Module._sketch_frame && typeof runtimeInitialized !== 'undefined'
+                  && runtimeInitialized;
   const v = window.__visit;
-  if (frame >= 1 && v.first === null) v.first = performance.now();
-  if (frame >= %d && v.start === null) v.start = performance.now();
+  if (running && Module._sketch_frame() >= 1 && v.first === null) v.first = performance.now();
+  // The game runs on the real clock: a slow phone's frame may hold several of its steps.
+  if (running && Module._sketch_step() >= %d && v.start === null) v.start = performance.now();
 });
 """ % START_ENABLED
 
