@@ -91,15 +91,18 @@ Figures measureFrameCost(RendererKind renderer, int frames, engine::Size windowS
     auto game = startSteadyPlay(setup);
     std::vector<double> update;
     std::vector<double> draw;
+    std::vector<double> redrawn;
     for (int i = 0; i < frames; ++i) {
         const FrameTime time = game->frame();
         update.push_back(time.updateSeconds * kMillisecondsPerSecond);
         draw.push_back(time.drawSeconds * kMillisecondsPerSecond);
+        redrawn.push_back(static_cast<double>(game->device()->redrawnPixels()));
     }
     Figures figures;
     figures.numbers["quads"] = static_cast<double>(engine::Director::instance().getRenderer().quadCount());
     addSpread(figures, "update", update);
     addSpread(figures, "draw", draw);
+    figures.numbers["redrawn_pixels_median"] = median(redrawn);
     addSpread(figures, "raw", rawFrameTimes(*game, frames));
     addSpread(figures, "memcpy", frameCopyTimes(windowSize, frames));
     figures.texts["renderer"] = game->target()->rendererName();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "sdl/draw/DirtyRegion.h"
@@ -85,6 +86,41 @@ TEST(FrameChanges, FindsWhereTheQuadsDiffer) {
     }
 }
 
+// A picture upright at its own size is drawn as its copy: corners that drift within the
+// copy's pixels leave the frame as it was.
+TEST(FrameChanges, ComparesCopiesByTheirPixels) {
+    auto copied = [](float drift, int x) {
+        engine::DrawnQuad q = quad(2, 10, 10, 10);
+        for (auto& corner : q.corners)
+            corner.x += drift;
+        q.copied = true;
+        q.copy = {{0, 0, 10, 10}, {x, 80, 10, 10}, {255, 255, 255, 255}};
+        q.bounds = {x, 10, 10, 10};
+        return q;
+    };
+    const auto sky = quad(1, 0, 0, 100);
+    const std::vector<Case> cases = {
+        {"drifted within its pixels", {sky, copied(0, 10)}, {sky, copied(0.3f, 10)}, {}},
+        {"moved a pixel", {sky, copied(0, 10)}, {sky, copied(0.6f, 11)}, {{10, 10, 11, 10}}},
+        {"drawn another way", {sky, copied(0, 10)}, {sky, quad(2, 10, 10, 10)}, {{10, 10, 10, 10}}},
+    };
+    for (const Case& c : cases) {
+        engine::FrameChanges changes;
+        engine::DirtyRegion region;
+        for (const auto* frame : {&c.before, &c.after}) {
+            changes.start(kOutput, true, frame->size());
+            for (const auto& q : *frame)
+                changes.add(q);
+            changes.finish(region, true);
+        }
+        ASSERT_EQ(region.size(), c.expected.size()) << c.name;
+        for (std::size_t i = 0; i < region.size(); ++i) {
+            EXPECT_TRUE(contains(c.expected, region[i])) << c.name << ": unexpected " << region[i].x << ","
+                                                         << region[i].y << " " << region[i].w << "x" << region[i].h;
+        }
+    }
+}
+
 TEST(FrameChanges, DrawsWholeWhatCannotBeCompared) {
     const auto ball = quad(2, 10, 10, 10);
     struct Whole {
@@ -140,6 +176,63 @@ TEST(DirtyRegion, JoinsNearRectanglesAndStaysFew) {
         for (std::size_t j = i + 1; j < region.size(); ++j) {
             EXPECT_FALSE(SDL_HasIntersection(&region[i], &region[j])) << "rectangles " << i << " and " << j;
         }
+    }
+}
+
+// Rectangles gathered on tiles come back covering every pixel added, within the box around
+// them, overlapping nowhere, and no larger than the tiles they touch allow.
+TEST(DirtyRegion, CoversWhatWasAddedByTheTilesItTouches) {
+    struct TileCase {
+        const char* name;
+        std::vector<SDL_Rect> added;
+        std::int64_t area;
+        std::size_t rects;
+    };
+    std::vector<SDL_Rect> scattered;
+    for (int i = 0; i < 300; ++i) {
+        scattered.push_back({(i % 30) * 64, (i / 30) * 64, 2, 2});
+    }
+    const std::vector<TileCase> cases = {
+        {"one straddling four tiles", {{10, 10, 20, 20}}, 400, 1},
+        {"at the corners of a window off the tile grid", {{0, 0, 3, 3}, {1915, 1075, 5, 5}}, 9 + 25, 2},
+        // Joined, the two would be a 100 x 100 box; the tiles keep to an L of 4560 pixels.
+        {"an overlapping L", {{0, 0, 100, 20}, {0, 0, 20, 100}}, 100 * 32 + 20 * 68, 2},
+        {"too scattered: the box around them", scattered, (29 * 64 + 2) * (9 * 64 + 2), 1},
+    };
+    for (const TileCase& c : cases) {
+        engine::DirtyRegion region;
+        region.add({5, 5, 500, 500});
+        region.clear();  // nothing of it stays
+        SDL_Rect around = c.added.front();
+        for (const SDL_Rect& r : c.added) {
+            region.add(r);
+            SDL_UnionRect(&around, &r, &around);
+        }
+        EXPECT_EQ(region.area(), c.area) << c.name;
+        EXPECT_EQ(region.size(), c.rects) << c.name;
+        for (std::size_t i = 0; i < region.size(); ++i) {
+            SDL_Rect within{};
+            EXPECT_TRUE(SDL_IntersectRect(&region[i], &around, &within) && within.w == region[i].w &&
+                        within.h == region[i].h)
+                << c.name << ": rectangle " << i << " leaves the box around what was added";
+            for (std::size_t j = i + 1; j < region.size(); ++j) {
+                EXPECT_FALSE(SDL_HasIntersection(&region[i], &region[j])) << c.name << ": " << i << " and " << j;
+            }
+        }
+        int uncovered = 0;
+        for (const SDL_Rect& r : c.added) {
+            for (int y = r.y; y < r.y + r.h; ++y) {
+                for (int x = r.x; x < r.x + r.w; ++x) {
+                    const SDL_Point p{x, y};
+                    bool covered = false;
+                    for (std::size_t i = 0; i < region.size() && !covered; ++i) {
+                        covered = SDL_PointInRect(&p, &region[i]);
+                    }
+                    uncovered += !covered;
+                }
+            }
+        }
+        EXPECT_EQ(uncovered, 0) << c.name;
     }
 }
 

@@ -18,9 +18,23 @@ constexpr double kMostOfTheFrame = 0.7;
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
+bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool sameCopy(const UprightCopy& a, const UprightCopy& b) {
+    return sameRect(a.source, b.source) && sameRect(a.destination, b.destination) && sameColour(a.colour, b.colour);
+}
+
+// A drifting picture keeps its pixels while its corners move within them.
+bool samePixels(const DrawnQuad& a, const DrawnQuad& b) {
+    if (a.copied || b.copied) {
+        return a.copied && b.copied && sameCopy(a.copy, b.copy);
+    }
+    return std::memcmp(a.corners, b.corners, sizeof a.corners) == 0;
+}
+
 bool sameQuad(const DrawnQuad& a, const DrawnQuad& b) {
     return a.texture == b.texture && a.textureVersion == b.textureVersion && sameRect(a.clip, b.clip) &&
-           std::memcmp(a.corners, b.corners, sizeof a.corners) == 0;
+           samePixels(a, b);
 }
 
 constexpr std::size_t kNotFound = SIZE_MAX;

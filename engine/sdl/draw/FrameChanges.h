@@ -7,6 +7,7 @@
 #include "core/Math.h"
 #include "core/Renderer.h"
 #include "sdl/draw/DirtyRegion.h"
+#include "sdl/draw/UprightCopy.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ struct DrawnQuad {
     Vertex corners[4];
     SDL_Rect clip;    // output pixels the quad may reach
     SDL_Rect bounds;  // output pixels it covers at most, within the clip
+    // Drawn as this copy alone (a picture upright at its own size): two such quads with
+    // the same copy leave the same pixels, though their corners differ within a pixel.
+    bool copied = false;
+    UprightCopy copy{};
 };
 
 // Keeps the last frame's quads and finds where this frame's differ. The two lists are

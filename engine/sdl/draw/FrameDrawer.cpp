@@ -119,20 +119,29 @@ void FrameDrawer::prepare(const Renderer& list) {
 
 bool FrameDrawer::takesScaledCopy(unsigned handle, const Vertex* corners, PreparedCopy& copy) const {
     const TextureSlot* slot = textures_.find(handle);
-    if (!software_ || !slot) {
+    UprightCopy upright;
+    if (!slot || !uprightCopyOf(*slot, corners, upright) || upright.unscaled() ||
+        (slot->blank && upright.colour.a == 255)) {
+        return false;
+    }
+    copy = {handle, upright.source, upright.destination.w, upright.destination.h, frame_};
+    return true;
+}
+
+bool FrameDrawer::unscaledCopyOf(const TextureSlot& slot, const Vertex* corners, UprightCopy& copy) const {
+    return uprightCopyOf(slot, corners, copy) && copy.unscaled();
+}
+
+// The copy drawing the quad goes by, as drawQuads finds it.
+bool FrameDrawer::uprightCopyOf(const TextureSlot& slot, const Vertex* corners, UprightCopy& copy) const {
+    if (!software_) {
         return false;
     }
     Vertex placed[4];
     if (transform_) {
         corners = placeInOutput(corners, *transform_, placed);
     }
-    UprightCopy upright;
-    if (!asUprightCopy(corners, slot->size, outputSize().height, upright) || upright.unscaled() ||
-        (slot->blank && upright.colour.a == 255)) {
-        return false;
-    }
-    copy = {handle, upright.source, upright.destination.w, upright.destination.h, frame_};
-    return true;
+    return asUprightCopy(corners, slot.size, outputSize().height, copy);
 }
 
 void FrameDrawer::makeOnePrepared() {

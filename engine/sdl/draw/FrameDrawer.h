@@ -63,6 +63,10 @@ public:
     bool lookOver(const Renderer& list, QuadRunNotes& notes);
 
     Size outputSize() const;
+    // The rectangle copy a picture shown upright at its own size is drawn as, whatever else
+    // drew before it: that copy alone decides its pixels, however its corners fall within
+    // them. False for any other quad.
+    bool unscaledCopyOf(const TextureSlot& slot, const Vertex* corners, UprightCopy& copy) const;
     // Frame pixels (y up) to an output rectangle (y down), whole pixels.
     SDL_Rect toOutput(Rect framePixels) const;
 
@@ -95,6 +99,7 @@ private:
     };
     // Whether drawing the quad takes a scaled copy, and which.
     bool takesScaledCopy(unsigned handle, const Vertex* corners, PreparedCopy& copy) const;
+    bool uprightCopyOf(const TextureSlot& slot, const Vertex* corners, UprightCopy& copy) const;
 
     SDL_Renderer* renderer_;
     const TextureTable& textures_;

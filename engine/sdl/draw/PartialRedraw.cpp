@@ -21,9 +21,12 @@ constexpr int kEdgeSlack = 1;
 
 bool PartialRedraw::redraw(const Renderer& list, FrameDrawer& drawer, bool cleared) {
     if (!findChanges(list, drawer, cleared)) {
+        const Size output = drawer.outputSize();
+        redrawnPixels_ = std::int64_t(output.width) * std::int64_t(output.height);
         return false;
     }
     ++framesDrawnInPart_;
+    redrawnPixels_ = dirty_.area();
     for (std::size_t i = 0; i < dirty_.size(); ++i) {
         drawer.drawWithin(list, dirty_[i], quadBounds_, cleared);
     }
@@ -56,10 +59,18 @@ void PartialRedraw::noteRun(const DrawCommand& command, const std::vector<Vertex
         drawn.textureVersion = slot ? slot->version : 0;
         std::copy_n(&vertices[command.firstVertex + quad * 4], 4, drawn.corners);
         drawn.clip = clip;
-        drawn.bounds = intersection(boundsOf(drawn.corners, clip), clip);
+        drawn.copied = slot && drawer_->unscaledCopyOf(*slot, drawn.corners, drawn.copy);
+        drawn.bounds =
+            intersection(drawn.copied ? visiblePart(*slot, drawn.copy) : boundsOf(drawn.corners, clip), clip);
         quadBounds_[command.firstVertex / 4 + quad] = drawn.bounds;
         changes_.add(drawn);
     }
+}
+
+// Drawing cuts such a copy to the box of its visible texels.
+SDL_Rect PartialRedraw::visiblePart(const TextureSlot& slot, const UprightCopy& copy) {
+    const SDL_Rect visible = slot.visible.boxWithin(copy.source);
+    return visible.w > 0 && visible.h > 0 ? cutTo(copy, visible).destination : SDL_Rect{};
 }
 
 SDL_Rect PartialRedraw::boundsOf(const Vertex* corners, const SDL_Rect& clip) const {

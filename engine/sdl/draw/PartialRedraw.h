@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -28,12 +29,15 @@ public:
     bool redraw(const Renderer& list, FrameDrawer& drawer, bool cleared);
     // Frames drawn only where they differed from the one before.
     std::size_t framesDrawnInPart() const { return framesDrawnInPart_; }
+    // Output pixels the last frame drew again (all of them when it was drawn whole).
+    std::int64_t redrawnPixels() const { return redrawnPixels_; }
 
 private:
     bool findChanges(const Renderer& list, FrameDrawer& drawer, bool cleared);
     void noteRun(const DrawCommand& command, const std::vector<Vertex>& vertices, std::size_t firstQuad,
                  const SDL_Rect& clip) override;
     SDL_Rect boundsOf(const Vertex* corners, const SDL_Rect& clip) const;
+    static SDL_Rect visiblePart(const TextureSlot& slot, const UprightCopy& copy);
 
     const TextureTable& textures_;
     const FrameDrawer* drawer_ = nullptr;  // while the list is looked over
@@ -41,6 +45,7 @@ private:
     DirtyRegion dirty_;
     std::vector<SDL_Rect> quadBounds_;  // per quad of the list: output pixels it may touch
     std::size_t framesDrawnInPart_ = 0;
+    std::int64_t redrawnPixels_ = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,8 @@ public:
     void setDrawEveryQuad(bool everyQuad) { drawer_.setDrawEveryQuad(everyQuad); }
     // Frames drawn only where they differed from the one before.
     std::size_t framesDrawnInPart() const { return redraw_.framesDrawnInPart(); }
+    // Output pixels the last software frame drew again.
+    std::int64_t redrawnPixels() const { return redraw_.redrawnPixels(); }
     // The SDL texture behind a handle, or null (benchmarks draw the same textures raw).
     SDL_Texture* sdlTexture(unsigned handle) const;
 
