@@ -67,7 +67,16 @@ Store flag(bool CommandLine::*member) {
     return [member](CommandLine& line, std::string_view) { return line.*member = true; };
 }
 
-const std::array<OptionKind, 24> kOptions{{
+constexpr std::array<std::string_view, 2> kBoardSchemes{"http://", "https://"};
+
+// "http://" or "https://", then a host.
+bool isBoardAddress(std::string_view url) {
+    return std::any_of(kBoardSchemes.begin(), kBoardSchemes.end(), [url](std::string_view scheme) {
+        return url.starts_with(scheme) && url.size() > scheme.size();
+    });
+}
+
+const std::array<OptionKind, 25> kOptions{{
     {"--headless", "", Mode::Both, "run without a window: software renderer, fixed clock",
      flag(&CommandLine::headless)},
     {"--size", "WxH", Mode::Both, "frame size in pixels (1920x1080 headless, 1280x720 window)",
@@ -95,6 +104,12 @@ const std::array<OptionKind, 24> kOptions{{
      text(&CommandLine::replayPath)},
     {"--share-page", "URL", Mode::Both, "the page a copied replay link opens (the one scripts/play --web serves)",
      text(&CommandLine::sharePage)},
+    {"--board", "URL", Mode::WindowOnly,
+     "the world board's address (http://HOST:PORT), shown beside this device's best scores",
+     [](CommandLine& line, std::string_view v) {
+         line.boardUrl = v;
+         return isBoardAddress(v);
+     }},
     {"--host-refuse-achievements", "", Mode::Both, "the desktop host refuses every achievement report (tests)",
      flag(&CommandLine::refuseAchievements)},
     {"--script", "FILE", Mode::HeadlessOnly, "input script: one \"<frame> <command>\" a line",

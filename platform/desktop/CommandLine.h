@@ -23,6 +23,7 @@ struct CommandLine {
     std::string recordInputPath;            // window only: the session's inputs go there as a replay
     std::string replayPath;                 // window only: a recorded session to play back visibly
     std::string sharePage;                  // the page a copied replay link opens
+    std::string boardUrl;                   // window only: the world board's address; "" for none
     bool refuseAchievements = false;        // the desktop host refuses every achievement report
     std::string scriptPath;                 // headless only
     std::string tracePath;                  // headless, or a window's replay

@@ -4,7 +4,9 @@
 #include <exception>
 #include <optional>
 
+#include "HttpWorldBoard.h"
 #include "ReplaySettings.h"
+#include "ReplayWindow.h"
 #include "core/AudioEngine.h"
 #include "host/LocalHost.h"
 #include "runtime/ScriptCapture.h"
@@ -27,6 +29,17 @@ engine::WindowRunOptions windowOptionsOf(const CommandLine& commandLine,
     options.recordPath = commandLine.recordInputPath;
     options.version = SKETCH_VERSION;
     return options;
+}
+
+// The world board at --board; none given, the panel says it is not set up. A replay
+// shows it as not set up too: its taps are the recorded player's, and no "watch" of
+// theirs should open windows.
+std::shared_ptr<host::WorldBoardSource> worldBoardOf(const CommandLine& commandLine) {
+    if (commandLine.boardUrl.empty() || !commandLine.replayPath.empty()) {
+        return std::make_shared<host::WorldBoardElsewhere>();
+    }
+    return std::make_shared<HttpWorldBoard>(
+        HttpWorldBoardSettings{.url = commandLine.boardUrl, .dataDir = commandLine.dataDir, .play = openReplayWindow});
 }
 
 // The game reaches the host through the engine for as long as the window runs; with a
@@ -77,7 +90,8 @@ int playInWindow(const CommandLine& commandLine, const engine::ApplicationFactor
                           .refuseAchievements = commandLine.refuseAchievements,
                           .quit = engine::WindowRunner::requestQuit,
                           .sessionReplay = [&running] { return running ? running->recordedInputs() : std::string(); },
-                          .sharePage = commandLine.sharePage});
+                          .sharePage = commandLine.sharePage,
+                          .worldBoard = worldBoardOf(commandLine)});
     engine::WindowRunOptions options = windowOptionsOf(commandLine, createApplication);
     bool captured = true;
     if (replay) {

@@ -13,6 +13,8 @@ constexpr const char* kBackdropPicture = "res/ui/host/host_dim@1920.png";
 // The sheet picture's corners, in its pixels: drawn as they are, never stretched.
 constexpr float kSheetCorner = 100.0f;
 constexpr float kPieceOverlap = 2.0f;
+const TextStyle kButtonStyle{kPenFont, 44.0f, kInk};
+constexpr float kButtonTextMargin = 24.0f;
 
 // One of the nine pieces: the texture's [u0, u1) x [v0, v1) (v down from the top)
 // stretched over [x0, x1) x [y0, y1) of the sheet (y up).
@@ -90,6 +92,26 @@ void fitWidth(engine::Label* label, float room) {
     if (width > room && width > 0) {
         label->setScale(room / width);
     }
+}
+
+engine::Node* createPaperButton(const std::string& name, const std::string& text, engine::Vec2 at, engine::Size size) {
+    engine::Node* sheet = createPaperSheet(size);
+    sheet->setName(name);
+    sheet->setAnchorPoint({0.5f, 0.5f});
+    sheet->setPosition(at);
+    engine::Label* label = createText(text, kButtonStyle, {size.width / 2, size.height / 2}, {0.5f, 0.5f});
+    fitWidth(label, size.width - 2 * kButtonTextMargin);
+    sheet->addChild(label, 1);
+    return sheet;
+}
+
+bool covers(const engine::Node& node, engine::Vec2 point) {
+    const engine::Affine toScene = node.getNodeToWorldTransform();
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 low = toScene.apply({0, 0});
+    const engine::Vec2 high = toScene.apply({size.width, size.height});
+    return point.x >= std::min(low.x, high.x) && point.x <= std::max(low.x, high.x) &&
+           point.y >= std::min(low.y, high.y) && point.y <= std::max(low.y, high.y);
 }
 
 }  // namespace host

@@ -31,5 +31,9 @@ engine::Sprite* createBackdrop(engine::Size size);
 engine::Label* createText(const std::string& text, const TextStyle& style, engine::Vec2 at, engine::Vec2 anchor);
 // Shrinks a label that is wider than `room`, keeping its proportions.
 void fitWidth(engine::Label* label, float room);
+// A paper button of `size` named `name`, its words in the middle, centred at `at`.
+engine::Node* createPaperButton(const std::string& name, const std::string& text, engine::Vec2 at, engine::Size size);
+// Whether a scene point lies on a node's content, placed as it is drawn.
+bool covers(const engine::Node& node, engine::Vec2 point);
 
 }  // namespace host

@@ -13,22 +13,10 @@ constexpr int kInputPriority = -1000;
 
 const TextStyle kTitleStyle{kPenFont, 76.0f, kInk};
 const TextStyle kHintStyle{kPenFont, 36.0f, kPencil};
-const TextStyle kButtonStyle{kPenFont, 44.0f, kInk};
-constexpr float kButtonTextMargin = 24.0f;
 constexpr float kTitleFromTop = 86.0f;
 constexpr float kHintFromFoot = 54.0f;
 constexpr float kTextMargin = 60.0f;
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-
-// Whether a scene point lies on a node's content, placed as it is drawn.
-bool covers(const engine::Node& node, engine::Vec2 point) {
-    const engine::Affine toScene = node.getNodeToWorldTransform();
-    const engine::Size size = node.getContentSize();
-    const engine::Vec2 low = toScene.apply({0, 0});
-    const engine::Vec2 high = toScene.apply({size.width, size.height});
-    return point.x >= std::min(low.x, high.x) && point.x <= std::max(low.x, high.x) &&
-           point.y >= std::min(low.y, high.y) && point.y <= std::max(low.y, high.y);
-}
 
 template <class Listener>
 void unregisterListener(Listener*& listener) {
@@ -107,14 +95,8 @@ engine::Sprite* HostPanel::addPicture(const char* file, engine::Vec2 at) {
 }
 
 void HostPanel::addButton(PanelButton button, engine::Vec2 at, engine::Size size) {
-    engine::Node* sheet = createPaperSheet(size);
-    sheet->setName(button.name);
-    sheet->setAnchorPoint(kCentre);
-    sheet->setPosition(at);
+    engine::Node* sheet = createPaperButton(button.name, button.text, at, size);
     card_->addChild(sheet, 1);
-    engine::Label* label = createText(button.text, kButtonStyle, {size.width / 2, size.height / 2}, kCentre);
-    fitWidth(label, size.width - 2 * kButtonTextMargin);
-    sheet->addChild(label, 1);
     buttons_.push_back({sheet, std::move(button.press)});
 }
 
@@ -147,6 +129,7 @@ void HostPanel::registerListeners() {
     touchListener_->onTouchBegan = [](engine::Touch*) { return true; };
     touchListener_->onTouchEnded = [this](engine::Touch* touch) {
         if (!pressButtonAt(touch->getLocation())) {
+            tappedBesideButtons(touch->getLocation());
             close();
         }
     };

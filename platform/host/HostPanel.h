@@ -19,7 +19,8 @@ struct PanelButton {
 // the top and how to close it at the foot. Until a click or the back key closes it, it
 // takes every touch and every key, so the game receives none (the pause menu under it has
 // paused the director, but touches and keys would still reach it). A click that ends on
-// one of its buttons presses that button instead, and the panel stays.
+// one of its buttons presses that button instead, and the panel stays; what else it holds
+// never keeps it open, so that a replay of the session, wherever it plays, sees the same.
 class HostPanel : public engine::Layer {
 public:
     static constexpr int kZOrder = 10000;
@@ -47,6 +48,9 @@ protected:
     // A paper button of `size` with its words, centred at `at`.
     void addButton(PanelButton button, engine::Vec2 at, engine::Size size);
     float width() const { return card_->getContentSize().width; }
+    engine::Node* card() { return card_; }
+    // A click that ended on no button closes the panel; its content sees where first.
+    virtual void tappedBesideButtons(engine::Vec2 /*location*/) {}
 
 private:
     struct Button {

@@ -27,6 +27,23 @@ struct HostTexts {
     const char* replaySaved;      // followed by the file's path in the data folder
     const char* replayNotShared;  // followed by the reason
     const char* noReplay;
+    // The world board beside this device's, its lists and its states.
+    const char* worldBoardTitle;
+    const char* worldAllTime;
+    const char* worldToday;
+    const char* worldNoGames;
+    const char* worldNotSetUp;
+    const char* worldNotSetUpHint;
+    const char* worldLoading;
+    const char* worldUnreachable;
+    const char* worldUnreachableHint;
+    const char* worldOwnMark;  // after the name of an entry posted from this device
+    const char* watch;
+    const char* worldWatching;
+    const char* worldNotWatched;  // followed by the reason
+    const char* worldFetching;
+    const char* worldOnThePage;
+    const char* worldOnThePageHint;
 };
 
 bool isKoreanLanguage();

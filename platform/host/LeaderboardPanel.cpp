@@ -2,6 +2,8 @@
 
 #include "host/HostTexts.h"
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -13,7 +15,7 @@ const TextStyle kEmptyStyle{kPenFont, 54.0f, kInk};
 const TextStyle kEmptyHintStyle{kPenFont, 36.0f, kPencil};
 constexpr const char* kTodayMark = "res/ui/host/host_today@1920.png";
 constexpr float kWidth = 820.0f;
-constexpr float kEmptyWidth = 1000.0f;
+constexpr float kEmptyWidth = 900.0f;  // with the world board beside it, within the design width
 constexpr float kRowStep = 72.0f;
 constexpr float kEmptyHeight = 170.0f;
 constexpr float kRankRight = 190.0f;
@@ -28,42 +30,54 @@ constexpr engine::Vec2 kRightMiddle{1.0f, 0.5f};
 constexpr engine::Vec2 kLeftMiddle{0.0f, 0.5f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
+engine::Size rowsSize(std::size_t rows) {
+    return rows == 0 ? engine::Size{kEmptyWidth, kEmptyHeight} : engine::Size{kWidth, kRowStep * rows};
+}
+
+// This device's rows, the world board's section beside them, the buttons under both.
 engine::Size bodySize(std::size_t rows, std::size_t buttons) {
-    const engine::Size rowsSize =
-        rows == 0 ? engine::Size{kEmptyWidth, kEmptyHeight} : engine::Size{kWidth, kRowStep * rows};
-    return {rowsSize.width, rowsSize.height + (buttons > 0 ? kButtonRoom : 0.0f)};
+    const engine::Size local = rowsSize(rows);
+    return {local.width + WorldBoardSection::kWidth,
+            std::max(local.height, WorldBoardSection::kHeight) + (buttons > 0 ? kButtonRoom : 0.0f)};
 }
 
 }  // namespace
 
 LeaderboardPanel* LeaderboardPanel::create(const std::vector<DatedRecord>& entries, const std::string& today,
-                                           InputKind input, std::vector<PanelButton> buttons) {
-    return engine::createAutoreleased<LeaderboardPanel>(entries, today, input, std::move(buttons));
+                                           InputKind input, WorldBoardSource& worldBoard,
+                                           std::vector<PanelButton> buttons) {
+    return engine::createAutoreleased<LeaderboardPanel>(entries, today, input, worldBoard, std::move(buttons));
 }
 
 // From the foot up: the closing hint, the buttons, the rows, the title.
 bool LeaderboardPanel::init(const std::vector<DatedRecord>& entries, const std::string& today, InputKind input,
-                            std::vector<PanelButton> buttons) {
+                            WorldBoardSource& worldBoard, std::vector<PanelButton> buttons) {
     const HostTexts& texts = desktopHostTexts();
-    if (!initWithTitle("LeaderboardPanel", texts.leaderboardTitle, bodySize(entries.size(), buttons.size()), input)) {
+    const engine::Size body = bodySize(entries.size(), buttons.size());
+    if (!initWithTitle("LeaderboardPanel", texts.leaderboardTitle, body, input)) {
         return false;
     }
-    const float rowsFoot = kHintRoom + (buttons.empty() ? 0.0f : kButtonRoom);
+    // This device's rows hang from the top of the body, however tall the world board is.
+    const float top = kHintRoom + body.height;
     addButtonRow(std::move(buttons));
+    worldBoard_ = WorldBoardSection::create(worldBoard);
+    worldBoard_->setPosition(rowsSize(entries.size()).width, top - WorldBoardSection::kHeight);
+    card()->addChild(worldBoard_, 2);
     if (entries.empty()) {
-        const float middle = rowsFoot + kEmptyHeight / 2;
+        const float middle = top - kEmptyHeight / 2;
         addText(texts.noScores, kEmptyStyle, {kEmptyWidth / 2, middle + 34}, kCentre);
         fitWidth(addText(texts.noScoresHint, kEmptyHintStyle, {kEmptyWidth / 2, middle - 40}, kCentre),
                  kEmptyWidth - 80);
     }
     // Best first, from the top of the body down.
-    const float top = rowsFoot + kRowStep * static_cast<float>(entries.size());
     for (std::size_t rank = 0; rank < entries.size(); ++rank) {
         const float y = top - kRowStep * (static_cast<float>(rank) + 0.5f);
         addRow(rank, entries[rank], entries[rank].date == today, y);
     }
     return true;
 }
+
+void LeaderboardPanel::tappedBesideButtons(engine::Vec2 location) { worldBoard_->pressAt(location); }
 
 void LeaderboardPanel::addButtonRow(std::vector<PanelButton> buttons) {
     if (buttons.empty()) {

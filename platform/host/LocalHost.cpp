@@ -43,8 +43,8 @@ void LocalHost::reportLeaderboardRank() {
 
 void LocalHost::showLeaderboardRank() {
     restoreFromStoreOnce();
-    HostPanel::open(
-        LeaderboardPanel::create(leaderboard_.entries(), settings_.today(), settings_.inputKind(), replayButtons()));
+    HostPanel::open(LeaderboardPanel::create(leaderboard_.entries(), settings_.today(), settings_.inputKind(),
+                                             *settings_.worldBoard, replayButtons()));
 }
 
 std::vector<PanelButton> LocalHost::replayButtons() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "host/InputKind.h"
 #include "host/Leaderboard.h"
 #include "host/ReplaySharing.h"
+#include "host/WorldBoard.h"
 
 namespace host {
 
@@ -26,6 +28,8 @@ struct LocalHostSettings {
     std::function<std::string()> sessionReplay = {};
     std::string sharePage = kDefaultSharePage;
     std::function<std::string()> timeStamp = localTimeStamp;  // names a saved replay
+    // The world board shown beside this device's leaderboard.
+    std::shared_ptr<WorldBoardSource> worldBoard = std::make_shared<WorldBoardElsewhere>();
 };
 
 // The platform services on the desktop and in the browser, for the window, the page and

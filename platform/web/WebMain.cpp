@@ -91,7 +91,8 @@ public:
     WebGame(const PageOptions& page, std::optional<engine::Script> script, std::optional<web::PageReplay> replay) :
         host_({.dataDir = replay ? replay->dataDir : kDataDir,
                .quit = engine::WindowRunner::requestQuit,
-               .inputKind = inputKindOfPage}) {
+               .inputKind = inputKindOfPage,
+               .worldBoard = std::make_shared<host::WorldBoardElsewhere>(host::WorldBoardState::OnThePage)}) {
         if (page.trace || script) {
             trace_.emplace("", true);
         }

@@ -61,6 +61,20 @@ Box windowBox(const engine::Node& node) {
     return box;
 }
 
+host::WorldBoardView fullWorldBoard() {
+    host::WorldBoardView view;
+    view.state = host::WorldBoardState::Rows;
+    view.allTime = {{1, "Wide Name Sixteen", 999, "11", false},
+                    {2, "김준호", 640, "12", false},
+                    {3, "me", 512, "13", true},
+                    {4, "Ann", 300, "14", false}};
+    view.today = {{1, "me", 512, "13", true},
+                  {2, "Bo", 120, "15", false},
+                  {3, "Cy", 60, "16", false},
+                  {4, "WWWWWWWWWWWWWWWW", 31, "17", false}};
+    return view;
+}
+
 void LocalHostGameTest::launchWithHost(const game_test::GameOptions& options, bool refuseAchievements,
                                        host::InputKind input) {
     launch(options);

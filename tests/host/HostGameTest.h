@@ -32,6 +32,27 @@ struct Box {
 // Where a node's content is drawn, from its transform to the window.
 Box windowBox(const engine::Node& node);
 
+// A world board that answers at once with the view it was given, and keeps what was
+// asked of it.
+class FixedWorldBoard : public host::WorldBoardSource {
+public:
+    explicit FixedWorldBoard(host::WorldBoardView view) : view_(std::move(view)) {}
+    void refresh() override { ++refreshes; }
+    std::uint64_t version() const override { return 1; }
+    host::WorldBoardView view() const override { return view_; }
+    void watch(const std::string& id) override { watched.push_back(id); }
+
+    int refreshes = 0;
+    std::vector<std::string> watched;
+
+private:
+    host::WorldBoardView view_;
+};
+
+// A full world board: four games of all time, with a long name, a Korean one and this
+// device's own, and four of today.
+host::WorldBoardView fullWorldBoard();
+
 class LocalHostGameTest : public menus_test::MenuTest {
 protected:
     void launchWithHost(const game_test::GameOptions& options, bool refuseAchievements = false,

@@ -266,6 +266,10 @@ protected:
             menus_test::withStore(menus_test::intEntry("bestscore", shot.panel->bestScore));
         options.windowSize = shot.window;
         options.language = shot.language;
+        // The world board beside this device's, as full as it gets.
+        adjustHost_ = [](host::LocalHostSettings& settings) {
+            settings.worldBoard = std::make_shared<host_test::FixedWorldBoard>(host_test::fullWorldBoard());
+        };
         launchWithHost(options);
         runLogo();
         tapStartAndWaitForPlay();

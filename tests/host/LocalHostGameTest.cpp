@@ -217,11 +217,19 @@ TEST_F(LocalHostGameTest, LeaderboardPanelListsTheStoredDaysAndToday) {
     openPauseMenu();
     tapOn("btn_rank_01@1920.png");
 
-    const std::vector<std::string> expected{"Best scores", "Esc or a click closes this page",
-                                            "1.",          "120",
-                                            "2025-03-01",  "2.",
-                                            "40",          "2025-03-02",
-                                            "3.",          "15",
+    const std::vector<std::string> expected{"Best scores",
+                                            "Esc or a click closes this page",
+                                            "World board",
+                                            "The world board is not set up",
+                                            "Start the game with --board URL to see every player's best games",
+                                            "1.",
+                                            "120",
+                                            "2025-03-01",
+                                            "2.",
+                                            "40",
+                                            "2025-03-02",
+                                            "3.",
+                                            "15",
                                             kToday};
     EXPECT_EQ(textsOf(sceneChild("LeaderboardPanel")), expected);
 }

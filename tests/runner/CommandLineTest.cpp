@@ -59,6 +59,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(parse({"--help"}).commandLine.help);
     EXPECT_TRUE(parse({"-h"}).commandLine.help);
     EXPECT_TRUE(parse({"--version"}).commandLine.version);
+    EXPECT_EQ(parse({"--board", "http://127.0.0.1:8000"}).commandLine.boardUrl, "http://127.0.0.1:8000");
+    EXPECT_EQ(parse({"--board=https://hoops.example"}).commandLine.boardUrl, "https://hoops.example");
+    EXPECT_EQ(parse({}).commandLine.boardUrl, "");
 }
 
 struct BadArguments {
@@ -89,6 +92,11 @@ TEST(CommandLine, NamesTheBadOptionOrValue) {
         {{"--replay", "r.replay", "--trace", "r.replay"}, "--trace names the replay file itself (r.replay)"},
         {{"--headless", "--replay", "r.replay"}, "--replay is not available with --headless"},
         {{"--replay", "r.replay", "--frames", "3"}, "--frames needs --headless"},
+        {{"--board", "board.example:8000"}, "bad value 'board.example:8000' for --board (expected URL)"},
+        {{"--board", "ftp://board.example"}, "bad value 'ftp://board.example' for --board (expected URL)"},
+        {{"--board", "http://"}, "bad value 'http://' for --board (expected URL)"},
+        {{"--board"}, "--board needs a value (URL)"},
+        {{"--headless", "--board", "http://127.0.0.1:8000"}, "--board is not available with --headless"},
     };
     for (const BadArguments& c : cases) {
         const desktop::CommandLineResult result = parse(c.arguments);
@@ -107,9 +115,9 @@ TEST(CommandLine, AWindowsReplayTakesATrace) {
 
 TEST(CommandLine, HelpListsEveryOption) {
     const std::string help = desktop::helpText();
-    for (const char* option :
-         {"--headless", "--size WxH", "--data-dir DIR", "--assets DIR", "--lang CODE", "--seed N", "--mute",
-          "--fullscreen", "--replay FILE", "--script FILE", "--trace FILE", "--frames N", "--help", "--version"}) {
+    for (const char* option : {"--headless", "--size WxH", "--data-dir DIR", "--assets DIR", "--lang CODE", "--seed N",
+                               "--mute", "--fullscreen", "--replay FILE", "--board URL", "--script FILE",
+                               "--trace FILE", "--frames N", "--help", "--version"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }
