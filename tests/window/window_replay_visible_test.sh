@@ -81,8 +81,9 @@ click_design 1840 1000
 wait_for_screen pause_menu 5
 click_design 660 500
 sleep 1
-# "Save replay", the right one of the panel's buttons, below its middle.
-xdotool mousemove "$(( width / 2 + 220 * width / design_width ))" "$(( height / 2 + 85 * width / design_width ))" click 1
+# "Save replay", the right one of the panel's buttons, under this device's rows and the world
+# board's, near the sheet's foot.
+xdotool mousemove "$(( width / 2 + 430 * width / design_width ))" "$(( height / 2 + 365 * width / design_width ))" click 1
 wait_for_count "Desktop host: replay saved as replays/" 1
 import -window root "$work/saved.png"
 if [ -n "${SKETCH_WINDOW_SHOTS:-}" ]; then cp "$work/saved.png" "$SKETCH_WINDOW_SHOTS/replay-saved.png"; fi
