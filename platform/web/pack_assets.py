@@ -9,6 +9,10 @@ with nothing a player can see lost, and draws the page's own font:
 - the hand-written face keeps only the characters the game can show: printable ASCII and
   every other character written in the game's sources (its English and Korean texts);
 - the page's own font is the same face cut to the page's texts, as WOFF2;
+- the music is encoded again as LAME VBR of MUSIC_QUALITY: 0.83 of its size, its spectrum
+  within 2 dB up to 12.7 kHz, only the tops of the highest chirps (13-15 kHz, -60 dBFS and
+  under) cut; the encoder's delay and padding are the native file's, so the decoded length
+  and the loop are the same, and the same input gives the same bytes;
 - the files are bundled into packs, fetched in the order the game needs them: what the logo
   needs (the sheets' descriptions, the fonts, the logo's picture) before the first frame,
   what a new player's first game needs during the logo, then the music and each scenery
@@ -54,6 +58,7 @@ STRING_LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 SCENERY = re.compile(r"^res/objects/event/ev(\d+)/")
 LOGO_NEEDS = re.compile(r"(\.plist$|^fonts/|^res/ui/logo/)")
 MUSIC = "res/music/background/"
+MUSIC_QUALITY = "7"  # LAME's -V: 0 best ... 9 smallest
 
 
 def pack_of(name):
@@ -168,6 +173,22 @@ def packed_picture(png, cache):
     return chosen, verdict
 
 
+def encoded_music(mp3, cache):
+    """The music as the download's MP3; remembered by the source's digest and the quality. The
+    encoder writes to a file, not a pipe: it seeks back to write the info frame that holds the
+    encoder's delay and padding, without which the loop would gain silence."""
+    kept = cache / ("%s-V%s.mp3" % (digest(mp3), MUSIC_QUALITY))
+    if not kept.is_file():
+        source, encoded = kept.with_suffix(".source.mp3"), kept.with_suffix(".part.mp3")
+        source.write_bytes(mp3)
+        subprocess.run(["ffmpeg", "-v", "error", "-y", "-i", str(source), "-c:a", "libmp3lame", "-q:a", MUSIC_QUALITY,
+                        "-fflags", "+bitexact", "-flags:a", "+bitexact", "-map_metadata", "-1", "-id3v2_version", "0",
+                        "-write_id3v1", "0", str(encoded)], check=True)
+        source.unlink()
+        os.replace(encoded, kept)
+    return kept.read_bytes()
+
+
 def shown_characters(source_roots):
     """Printable ASCII and every other character of a string literal in the sources."""
     characters = set(ASCII)
@@ -232,6 +253,10 @@ def main():
         elif name == PEN_FONT:
             data = subset_font(pen, shown_characters(arguments.sources))
             report.append("%-60s %9d -> %9d  subset to the characters the game shows" % (name, len(pen), len(data)))
+        elif name.startswith(MUSIC) and name.endswith(".mp3"):
+            shipped = encoded_music(data, cache)
+            report.append("%-60s %9d -> %9d  LAME VBR -V%s" % (name, len(data), len(shipped), MUSIC_QUALITY))
+            data = shipped
         changed |= write_if_changed(arguments.out / name, data)
         shipped_files[name] = data
     wanted = {p.relative_to(arguments.assets) for p in sources}
