@@ -103,7 +103,12 @@ public:
                                            "--game",
                                            SKETCH_GAME_BINARY,
                                            "--temp",
-                                           (folder / "tmp").string()};
+                                           (folder / "tmp").string(),
+                                           // The panel is under test, not the verifier's
+                                           // limits; a sanitizer build of the game reserves
+                                           // more address space than they allow.
+                                           "--verify-memory",
+                                           "0"};
         std::vector<char*> argv;
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
