@@ -381,6 +381,12 @@ class Checks:
             live = events(page.trace())
             self.no_errors(page)
             # IndexedDB keeps it: the next visit finds it, and without a touch adds none of its own.
+            # The game over's save is let finish first: a save cut off by leaving the page is
+            # the browser's to keep or drop.
+            page.driver.set_script_timeout(30)
+            expect(page.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1]; sketchStorage.whenSaved(done);"),
+                "the game over's save reaches IndexedDB")
             page.open("?lang=en")
             page.wait_frame(320)  # past its first keep
             names, kept = self.stored_replay(page)
