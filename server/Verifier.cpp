@@ -187,7 +187,10 @@ Verification readVerification(const std::string& output, int exitStatus) {
         if (!game.is_object() || !game.value("score", nlohmann::json()).is_number_integer()) continue;
         const int score = game["score"].get<int>();
         if (result.kind == Verification::Kind::NoGame || score > result.score) {
-            result = {Verification::Kind::Verified, score, game.value("frame", 0ul), ""};
+            // Only a whole, unsigned frame: a fraction or 1e50 has no frame to stand for.
+            const nlohmann::json frame = game.value("frame", nlohmann::json());
+            result = {Verification::Kind::Verified, score,
+                      frame.is_number_unsigned() ? frame.get<unsigned long>() : 0ul, ""};
         }
     }
     if (result.kind == Verification::Kind::Verified && exitStatus != 0) {
